@@ -1,0 +1,18 @@
+#pragma once
+// Application-wide services of the form framework.
+#include <string>
+
+namespace application {
+
+void setTitle(const std::string& title);   // taskbar text and dialog captions
+std::string title();
+void processMessages();                      // run the pending events once
+void minimize();                             // every top-level window, taskbar buttons stay
+void terminate();                            // end the message loop
+
+}  // namespace application
+
+// The running executable's folder, ending with '/'; data files live there.
+std::string ProgramDir();
+// Tests point the program at a folder of their own.
+void setProgramDir(const std::string& dir);

@@ -1,0 +1,8 @@
+#pragma once
+// The one crossing between the program's Windows-1251 bytes and Qt's text.
+#include <QString>
+#include <string>
+#include <string_view>
+
+QString toQString(std::string_view cp1251Bytes);
+std::string fromQString(const QString& text);

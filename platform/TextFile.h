@@ -1,0 +1,57 @@
+#pragma once
+// Text files as the program reads and writes them: Windows-1251 bytes, CR LF
+// written after every line. Reading: a line ends at CR (one LF right after it
+// belongs to the break), a lone LF is an ordinary character, byte 26 ends the
+// file. Each operation opens and closes its own file.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "FileError.h"
+
+class TextReader {
+public:
+    explicit TextReader(const std::string& path);  // throws "Cannot open file <path>"
+    ~TextReader();
+    TextReader(const TextReader&) = delete;
+    TextReader& operator=(const TextReader&) = delete;
+
+    std::string readLine();
+    bool atEnd() const { return pos_ >= data_.size(); }
+
+    // Same reading rules over bytes already in memory.
+    explicit TextReader(std::string_view bytes);
+
+private:
+    void load(std::FILE* f, const std::string& path);
+    std::string data_;
+    size_t pos_ = 0;
+};
+
+enum class WriteMode { Append, Rewrite };
+
+class TextWriter {
+public:
+    // Append: "Cannot open file <path>"; Rewrite: "Cannot create file <path>".
+    TextWriter(const std::string& path, WriteMode mode);
+    ~TextWriter();
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
+
+    void write(std::string_view bytes);
+    void writeLine(std::string_view line);  // line + CR LF
+    void close();                            // flush; throws on a failed write
+
+private:
+    std::FILE* file_ = nullptr;
+    std::string path_;
+};
+
+// Reads a whole file as raw bytes (no line rules); throws "Cannot open file <path>".
+std::string readFileBytes(const std::string& path);
+
+// Replaces path's contents only once the new bytes are complete on disk, so a
+// failure never leaves a half-written file. Throws "Cannot create file <path>".
+void writeFileAtomically(const std::string& path, std::string_view bytes);
+
+bool fileExists(const std::string& path);

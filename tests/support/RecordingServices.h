@@ -1,0 +1,24 @@
+#pragma once
+// Stands in for the user's ears and eyes: records beeps, messages and error
+// boxes instead of blocking on modal dialogs. Installed for its lifetime.
+#include <string>
+#include <vector>
+
+#include "Services.h"
+
+class RecordingServices : public PlatformServices {
+public:
+    RecordingServices();
+    ~RecordingServices() override;
+
+    void beep() override { ++beeps; }
+    void showMessage(const std::string& text) override { messages.push_back(text); }
+    void showError(const std::string& text) override { errors.push_back(text); }
+
+    int beeps = 0;
+    std::vector<std::string> messages;  // Windows-1251 bytes
+    std::vector<std::string> errors;
+
+private:
+    PlatformServices* previous_;
+};
