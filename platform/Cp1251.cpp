@@ -72,6 +72,39 @@ std::string encode(std::u16string_view text) {
     return out;
 }
 
+std::string fromUtf8(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        char32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        for (int k = 1; k < length && i + k < utf8.size(); ++k)
+            code = code << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        out += code > 0xFFFF ? '?' : fromUnicode(char16_t(code));
+        i += length;
+    }
+    return out;
+}
+
+std::string toUtf8(std::string_view bytes) {
+    std::string out;
+    for (char b : bytes) {
+        const char16_t u = toUnicode(static_cast<unsigned char>(b));
+        if (u < 0x80) {
+            out += char(u);
+        } else if (u < 0x800) {
+            out += char(0xC0 | u >> 6);
+            out += char(0x80 | (u & 0x3F));
+        } else {
+            out += char(0xE0 | u >> 12);
+            out += char(0x80 | (u >> 6 & 0x3F));
+            out += char(0x80 | (u & 0x3F));
+        }
+    }
+    return out;
+}
+
 char upperChar(char c) { return tables().upper[static_cast<unsigned char>(c)]; }
 
 std::string upper(std::string_view text) {

@@ -1,15 +1,12 @@
 #include "TestFiles.h"
 
-#include <QString>
 #include <fstream>
 #include <sstream>
 
 #include "Application.h"
-#include "QtText.h"
+#include "Cp1251.h"
 
-std::string w1251(std::string_view utf8) {
-    return fromQString(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
-}
+std::string w1251(std::string_view utf8) { return cp1251::fromUtf8(utf8); }
 
 ProgramDirFixture::ProgramDirFixture() { setProgramDir(dir_.path().toStdString()); }
 
