@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 60
 JOBS         ?= $(shell nproc)
 CMAKE_FLAGS  ?=
 
-.PHONY: deps build run test test-asan bench fuzz clean
+.PHONY: deps build run test test-asan bench fuzz base clean
 
 deps:
 	@./tools/install-deps.sh
@@ -42,6 +42,10 @@ fuzz: deps
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$(basename $$f); \
 	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=0 $(FUZZ_BUILD)/corpus/$$(basename $$f) 2>&1 | tail -n 3 || exit 1; \
 	done
+
+# Regenerates resources/base.tnw from resources/base-src/.
+base: build
+	@$(BUILD)/tools/basegen/make_base resources/base-src resources/base.tnw
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -1,0 +1,8 @@
+execute_process(COMMAND ${GENERATOR} ${SOURCES} ${OUTPUT} RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "the base sources do not generate")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUTPUT} ${SHIPPED} RESULT_VARIABLE differs)
+if(differs)
+  message(FATAL_ERROR "resources/base.tnw is out of date: run 'make base'")
+endif()
