@@ -1,0 +1,17 @@
+#pragma once
+#include <climits>
+#include <cstdint>
+
+#include "Colors.h"
+
+// One found span of the text, in character indexes of the memo's whole text.
+struct TKeyDescr {
+    // BegPos of a record that holds no span.
+    static constexpr int NoSpan = INT_MAX;
+
+    int BegPos = NoSpan;
+    int EndPos = 0;  // last character, inclusive
+    TColor Color = 0;
+    std::uint8_t ZOrder = 0;
+    bool IsKeyword = false;
+};
