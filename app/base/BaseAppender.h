@@ -1,0 +1,16 @@
+#pragma once
+// Adds one command at the end of the base file; the file is never rewritten.
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A name the file can hold: a CR, an LF or a byte 26 in it would break the
+// header line or hide every later command.
+bool isStorableName(std::string_view name);
+
+// Writes "[name]" and the description lines, each ended by CR LF, so that
+// the loader reads back exactly this entry. Lines that are empty or a lone
+// CR (the description field's empty line) are skipped. Throws FileError.
+// The caller checks the name with isStorableName first.
+void appendCommand(const std::string& path, std::string_view name,
+                   const std::vector<std::string>& description);

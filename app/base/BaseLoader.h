@@ -1,0 +1,15 @@
+#pragma once
+// Reads a base file into the table, from an empty table up.
+#include <functional>
+#include <string>
+
+#include "CommandBase.h"
+#include "TextFile.h"
+
+// Called before every line is read, so the window can let events run.
+using LineHook = std::function<void()>;
+
+// Throws FileError when the file cannot be read; the table then holds
+// what was loaded before the failure.
+void loadBaseFile(CommandBase& base, const std::string& path, const LineHook& beforeLine = {});
+void loadBase(CommandBase& base, TextReader& reader, const LineHook& beforeLine = {});

@@ -1,0 +1,7 @@
+#pragma once
+// The order of the sorted command list: letter case ignored (the system's
+// upper-casing), then the bytes themselves so that equal-looking names
+// keep a fixed order.
+#include <string_view>
+
+bool nameLess(std::string_view a, std::string_view b);
