@@ -1,0 +1,32 @@
+#include "SettingsWriter.h"
+
+#include "TextFile.h"
+
+namespace {
+
+std::string onOff(SettingsLine line, bool on) { return on ? onWord(line) : offWord(line); }
+
+}  // namespace
+
+std::string formatSettings(const EditorSettings& s) {
+    const std::string lines[kSettingsLineCount] = {
+        s.fontName,
+        std::to_string(s.fontSize),
+        colors::colorToString(s.background),
+        colors::colorToString(s.found),
+        colors::colorToString(s.other),
+        colors::colorToString(s.values),
+        colors::colorToString(s.comments),
+        s.autoLoadPath,
+        onOff(SettingsLine::AutoLoad, s.autoLoad),
+        onOff(SettingsLine::AutoFont, s.autoFont),
+        onOff(SettingsLine::AutoDate, s.autoDate),
+    };
+    std::string text;
+    for (const auto& line : lines) text += line + "\r\n";
+    return text;
+}
+
+void writeSettingsFile(const std::string& path, const EditorSettings& settings) {
+    writeFileAtomically(path, formatSettings(settings));
+}

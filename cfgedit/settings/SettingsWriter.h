@@ -1,0 +1,9 @@
+#pragma once
+// Writing the settings file: the eleven lines, each ended by CR LF.
+#include <string>
+
+#include "EditorSettings.h"
+
+std::string formatSettings(const EditorSettings& settings);
+// Replaces the file only once the new one is complete; throws FileError.
+void writeSettingsFile(const std::string& path, const EditorSettings& settings);
