@@ -26,6 +26,7 @@ private:
         std::string_view Text;
         int Key;
     };
+    struct ByteAtDepth;
     std::vector<Entry> FSorted;
     std::vector<std::uint32_t> FFirst;  // 257 bounds: entries starting with byte b are [FFirst[b], FFirst[b+1])
     std::uint64_t FBuiltFrom = ~std::uint64_t{0};

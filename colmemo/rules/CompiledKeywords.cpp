@@ -1,0 +1,48 @@
+#include "CompiledKeywords.h"
+
+#include "AsciiText.h"
+#include "KeyColor.h"
+
+namespace {
+
+std::uint64_t gNextGeneration = 1;
+
+}  // namespace
+
+std::uint8_t TCompiledKeywords::ColorSlotFor(TColor color, std::uint8_t previous) {
+    for (int i = 0; i < FColorCount; ++i)
+        if (FColors[i] == color) return static_cast<std::uint8_t>(i + 1);
+    if (FColorCount < ColorMax) {
+        FColors[FColorCount++] = color;
+        return static_cast<std::uint8_t>(FColorCount);
+    }
+    return previous;  // table full: the colour of the key before
+}
+
+void TCompiledKeywords::Compile(const TStrings& Lines, bool KeyCase, TColor DefKeyColor) {
+    std::string text = "*";
+    FKeys.clear();
+    FColorCount = 0;
+    std::uint8_t previous = 0;
+    for (const std::string& line : Lines) {
+        if (ascii::isBlankText(line)) continue;
+        const auto semicolon = line.find(';');
+        const std::string_view keyPart = std::string_view(line).substr(0, semicolon);
+        const std::string_view colorPart =
+            semicolon == std::string::npos ? std::string_view() : std::string_view(line).substr(semicolon + 1);
+        if (ascii::isBlankText(keyPart)) continue;
+        const TColor color = ascii::isBlankText(colorPart) ? DefKeyColor : StrToKeyColor(colorPart);
+
+        const std::uint8_t slot = ColorSlotFor(color, previous);
+        previous = slot;
+        FKeys.push_back({static_cast<int>(text.size()), static_cast<int>(keyPart.size()), slot});
+        for (const char c : keyPart) text += KeyCase ? c : ascii::upperChar(c);
+        text += "*+";
+        text += static_cast<char>(slot);
+        text += '*';
+    }
+    if (text != FText) {
+        FText = std::move(text);
+        FGeneration = gNextGeneration++;
+    }
+}

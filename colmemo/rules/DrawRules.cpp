@@ -1,0 +1,35 @@
+#include "DrawRules.h"
+
+#include <stdexcept>
+#include <string>
+
+TDrawRules::TDrawRules(TScanOwner* owner) : FOwner(owner) {}
+
+TColorRule& TDrawRules::Add() {
+    FItems.push_back(std::make_unique<TColorRule>(FOwner));
+    return *FItems.back();
+}
+
+TColorRule& TDrawRules::Items(int Index) {
+    if (Index < 0 || Index >= Count())
+        throw std::out_of_range("List index out of bounds (" + std::to_string(Index) + ")");
+    return *FItems[Index];
+}
+
+const TColorRule& TDrawRules::Items(int Index) const {
+    return const_cast<TDrawRules*>(this)->Items(Index);
+}
+
+void TDrawRules::Assign(const TDrawRules& Source) {
+    if (&Source == this) return;
+    Clear();
+    for (const auto& rule : Source.FItems) Add().Assign(*rule);
+}
+
+void TDrawRules::CompileRules() {
+    bool foundLists = false;
+    if (NeedCompile)
+        for (const auto& rule : FItems)
+            if (rule->CompileLists()) foundLists = true;
+    NeedCompile = !foundLists;
+}
