@@ -1,0 +1,9 @@
+#pragma once
+// The word a click in the editor points at: the run of non-delimiters around
+// the caret (blank, CR, LF, tab, ";" and '"' delimit).
+#include <string>
+#include <string_view>
+
+// caret: the number of characters before it. Empty when both neighbours of
+// the caret are delimiters.
+std::string wordAtCaret(std::string_view text, std::size_t caret);
