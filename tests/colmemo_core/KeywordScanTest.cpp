@@ -135,7 +135,8 @@ std::vector<TKeyDescr> referenceScan(const TColorRule& rule, std::string_view te
 
 TEST(KeywordScan, MatchesThePlainOneKeyAtATimeSearchOnRandomRulesAndTexts) {
     std::mt19937 rng(20240611);
-    const std::string alphabet = "abAB@_ *+;\r\n\xE0\xC0" "1";
+    const std::string letters = "abAB@_ *+;\r\n\xE0\xC0" "1";
+    std::string alphabet;
     auto randomText = [&](int maxLength) {
         std::string s(rng() % (maxLength + 1), ' ');
         for (char& c : s) c = alphabet[rng() % alphabet.size()];
@@ -143,6 +144,9 @@ TEST(KeywordScan, MatchesThePlainOneKeyAtATimeSearchOnRandomRulesAndTexts) {
     };
     const char* colorNames[] = {"", ";red", ";blue", ";$123456", ";lime"};
     for (int round = 0; round < 400; ++round) {
+        // Few distinct characters make overlapping and repeated keys common.
+        alphabet.clear();
+        for (int n = 2 + rng() % 6; n > 0; --n) alphabet += letters[rng() % letters.size()];
         TColorRule rule;
         rule.ZOrder = rng() % 4;
         TStrings words;
