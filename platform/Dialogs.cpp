@@ -1,0 +1,63 @@
+#include "Dialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QStringList>
+
+#include "QtColor.h"
+#include "QtText.h"
+
+namespace {
+
+DialogServices defaultDialogs;
+DialogServices* current = &defaultDialogs;
+
+// "Text files|*.txt|All|*.*" -> "Text files (*.txt);;All (*.*)"
+QString qtFilter(const std::string& filter) {
+    const QStringList parts = toQString(filter).split('|');
+    QStringList entries;
+    for (int i = 0; i + 1 < parts.size(); i += 2) entries << parts[i] + " (" + parts[i + 1] + ")";
+    return entries.join(";;");
+}
+
+std::optional<std::string> chosenPath(const QString& path) {
+    if (path.isEmpty()) return std::nullopt;
+    return fromQString(path);
+}
+
+}  // namespace
+
+std::optional<std::string> DialogServices::openFile(QWidget* parent, const std::string& title,
+                                                    const std::string& filter) {
+    return chosenPath(QFileDialog::getOpenFileName(parent, toQString(title), {}, qtFilter(filter)));
+}
+
+std::optional<std::string> DialogServices::saveFile(QWidget* parent, const std::string& title,
+                                                    const std::string& filter) {
+    return chosenPath(QFileDialog::getSaveFileName(parent, toQString(title), {}, qtFilter(filter),
+                                                   nullptr, QFileDialog::DontConfirmOverwrite));
+}
+
+std::optional<TColor> DialogServices::chooseColor(QWidget* parent, TColor initial) {
+    const QColor chosen = QColorDialog::getColor(toQColor(initial), parent);
+    if (!chosen.isValid()) return std::nullopt;
+    return fromQColor(chosen);
+}
+
+std::optional<FontChoice> DialogServices::chooseFont(QWidget* parent, const FontChoice& initial) {
+    QFont start(toQString(initial.name));
+    if (initial.size > 0) start.setPointSize(initial.size);
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, start, parent);
+    if (!ok) return std::nullopt;
+    return FontChoice{fromQString(chosen.family()), chosen.pointSize()};
+}
+
+DialogServices& dialogs() { return *current; }
+
+DialogServices* setDialogs(DialogServices* replacement) {
+    DialogServices* previous = current == &defaultDialogs ? nullptr : current;
+    current = replacement ? replacement : &defaultDialogs;
+    return previous;
+}

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDate>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTest>
+#include <filesystem>
+
+#include "EditQueries.h"
+#include "EditorWindows.h"
+#include "QtColor.h"
+#include "QtText.h"
+#include "settings/SettingsWriter.h"
+
+namespace {
+
+std::string lines(std::initializer_list<std::string> items) {
+    std::string text;
+    for (const auto& l : items) text += l + "\r\n";
+    return text;
+}
+
+const std::string kFirstRun = lines({"MS Sans Serif", "8", "clWhite", "clNavy", "clTeal", "clOlive",
+                                     "clSilver", "", "cfgAutoLoad_off", "fontAutoLoad_off", "autoDate_off"});
+
+class SettingsWindow : public ::testing::Test {
+protected:
+    QCheckBox* box(const char* name) { return w.settingsChild<QCheckBox>(name); }
+    QLineEdit* path() { return w.settingsChild<QLineEdit>("txtAutoLoad"); }
+    QLabel* label(const char* name) { return w.settingsChild<QLabel>(name); }
+    TColor memoBackground() { return fromQColor(w.memo().palette().color(QPalette::Base)); }
+    TColor memoText() { return fromQColor(w.memo().palette().color(QPalette::Text)); }
+
+    EditorWindows w;
+};
+
+TEST_F(SettingsWindow, FirstRunKeepsTheFormValuesAndWritesThemAtTheEnd) {
+    w.start();
+    EXPECT_EQ(w.caption(&w.settings()), w1251("Настройка"));
+    EXPECT_EQ(w.settings().size(), QSize(377, 225));
+    EXPECT_EQ(w.painted("lblFonColor"), QColor(Qt::white));
+    EXPECT_EQ(w.painted("lblFindColor"), toQColor(colors::clNavy));
+    EXPECT_EQ(w.painted("lblOtherColor"), toQColor(colors::clTeal));
+    EXPECT_EQ(w.painted("lblZnachColor"), toQColor(colors::clOlive));
+    EXPECT_EQ(w.painted("lblCommentsColor"), toQColor(colors::clSilver));
+    EXPECT_EQ(memoBackground(), colors::clBlack);
+    EXPECT_EQ(memoText(), colors::clWhite);
+    EXPECT_EQ(w.memo().ColorRules().Count(), 0);
+    EXPECT_TRUE(w.services.errors.empty());
+    w.stop();
+    EXPECT_EQ(w.dir.read("cfg.tnw"), kFirstRun);
+
+    // The second start shows what the first one recorded.
+    w.start();
+    EXPECT_EQ(memoBackground(), colors::clWhite);
+    EXPECT_EQ(memoText(), colors::clTeal);
+    EXPECT_EQ(w.memo().ColorRules().Count(), 3);
+}
+
+TEST_F(SettingsWindow, FullFileIsAppliedAndTheConfigAutoLoaded) {
+    w.dir.write("auto.cfg", "bind x y\r\n");
+    w.dir.write("cfg.tnw", lines({"Courier New", "12", "$00563412", "clRed", "clYellow", "clAqua",
+                                  "clGray", w.dir.path("auto.cfg"), "cfgAutoLoad_on", "fontAutoLoad_on",
+                                  "autoDate_on"}));
+    w.start();
+    EXPECT_EQ(w.memo().font().family(), "Courier New");
+    EXPECT_EQ(w.memo().font().pointSize(), 12);
+    EXPECT_EQ(label("lblFontName")->text(), "Courier New");
+    EXPECT_EQ(memoBackground(), colors::rgb(0x12, 0x34, 0x56));
+    EXPECT_EQ(memoText(), colors::clYellow);
+    EXPECT_TRUE(box("cbAutoLoad")->isChecked() && path()->isEnabled());
+    EXPECT_TRUE(box("cbAutoFont")->isChecked() && box("cbAutoDate")->isChecked());
+    ASSERT_EQ(w.memo().ColorRules().Count(), 3);
+    EXPECT_EQ(w.memo().ColorRules().Items(1).Keywords()[0], "bind;Red");
+    EXPECT_EQ(w.memo().ColorRules().Items(0).KeyBegEndLst()[0], "\";\";Aqua");
+    const std::string today =
+        fromQString(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    EXPECT_EQ(w.memoText(), "bind x y\r\n//" + today + "\r\n") << "loaded before the user sees it";
+    EXPECT_FALSE(w.editor().isVisible());
+}
+
+TEST_F(SettingsWindow, ShortEmptyAndLongFiles) {
+    struct Case {
+        std::string file;
+        const char* font;
+        TColor background;
+    };
+    for (const Case& c : {Case{lines({"Arial", "10", "clBlack"}), "Arial", colors::clBlack},
+                          Case{"", "", colors::clBlack},
+                          Case{kFirstRun + "garbage\r\nmore\r\n", "MS Sans Serif", colors::clWhite}}) {
+        w.dir.write("cfg.tnw", c.file);
+        w.start();
+        EXPECT_TRUE(w.services.errors.empty()) << c.file;
+        EXPECT_EQ(fromQString(label("lblFontName")->text()), c.font);
+        EXPECT_EQ(memoBackground(), c.background);
+        EXPECT_EQ(memoText(), colors::clWhite) << "line 5 unread keeps the memo's own font colour";
+        EXPECT_EQ(w.memo().ColorRules().Count(), 3) << "the rules are built";
+        w.stop();
+    }
+}
+
+TEST_F(SettingsWindow, BadNumberShowsTheErrorKeepsEarlierLinesAndBuildsNoRules) {
+    w.dir.write("auto.cfg", "bind x y\r\n");
+    w.dir.write("cfg.tnw", lines({"Arial", "10", "clBlack", "clRed", "clPink", "clRed", "clRed",
+                                  w.dir.path("auto.cfg"), "cfgAutoLoad_on"}));
+    w.start();
+    ASSERT_EQ(w.services.errors.size(), 1u);
+    EXPECT_EQ(w.services.errors[0], "'clPink' is not a valid integer value");
+    EXPECT_EQ(w.memo().font().family(), "Arial");
+    EXPECT_EQ(memoBackground(), colors::clBlack);
+    EXPECT_EQ(w.painted("lblFindColor"), QColor(Qt::red));
+    EXPECT_EQ(w.painted("lblOtherColor"), toQColor(colors::clTeal));
+    EXPECT_EQ(w.memo().ColorRules().Count(), 0);
+    EXPECT_EQ(w.memoText(), "") << "nothing auto-loaded";
+}
+
+TEST_F(SettingsWindow, AutoLoadLineMustBeExact) {
+    for (const char* word : {"cfgAutoLoad_ON", ""}) {
+        w.dir.write("cfg.tnw", kFirstRun.substr(0, kFirstRun.find("cfgAutoLoad")) + word + "\r\n");
+        w.start();
+        EXPECT_FALSE(box("cbAutoLoad")->isChecked()) << word;
+        EXPECT_FALSE(path()->isEnabled()) << word;
+        w.stop();
+    }
+}
+
+TEST_F(SettingsWindow, RuleColoursRebuildTheRulesOtherColoursDoNot) {
+    w.start();
+    w.dialogs.colorAnswers = {colors::rgb(1, 2, 3), colors::rgb(0x12, 0x34, 0x56), std::nullopt,
+                              colors::clRed};
+    w.click(label("lblFonColor"));
+    EXPECT_EQ(memoBackground(), colors::rgb(1, 2, 3));
+    w.click(label("lblOtherColor"));
+    EXPECT_EQ(memoText(), colors::rgb(0x12, 0x34, 0x56));
+    EXPECT_EQ(w.memo().ColorRules().Count(), 0) << "background and text colour build no rules";
+
+    w.click(label("lblZnachColor"));  // cancelled
+    EXPECT_EQ(w.painted("lblZnachColor"), toQColor(colors::clOlive));
+    EXPECT_EQ(w.memo().ColorRules().Count(), 0);
+
+    w.click(label("lblFindColor"));
+    ASSERT_EQ(w.memo().ColorRules().Count(), 3);
+    EXPECT_EQ(w.memo().ColorRules().Items(1).Keywords()[0], "bind;Red");
+    EXPECT_EQ(w.dialogs.colorStarts,
+              (std::vector<TColor>{colors::clGreen, colors::rgb(1, 2, 3), colors::rgb(0x12, 0x34, 0x56),
+                                   colors::rgb(0x12, 0x34, 0x56)}))
+        << "the dialog opens with its last choice, green the first time";
+}
+
+TEST_F(SettingsWindow, FontDialogStartsFromTheEditorsFont) {
+    w.start();
+    w.dialogs.fontAnswers = {FontChoice{"Courier New", 14}};
+    w.click(label("lblFontName"));
+    ASSERT_EQ(w.dialogs.fontStarts.size(), 1u);
+    EXPECT_EQ(w.dialogs.fontStarts[0].name, "MS Sans Serif");
+    EXPECT_EQ(w.dialogs.fontStarts[0].size, 8);
+    EXPECT_EQ(w.memo().font().family(), "Courier New");
+    EXPECT_EQ(w.memo().font().pointSize(), 14);
+    EXPECT_EQ(label("lblFontName")->text(), "Courier New");
+}
+
+TEST_F(SettingsWindow, AutoLoadBoxAndPathField) {
+    w.start();
+    w.settings().show();
+    box("cbAutoLoad")->click();
+    EXPECT_TRUE(path()->isEnabled());
+    w.dialogs.paths.push_back(w1251("/tmp/мой.cfg"));
+    w.click(path());
+    EXPECT_EQ(fromQString(path()->text()), w1251("/tmp/мой.cfg"));
+    EXPECT_EQ(w.dialogs.titles.back(), w1251("Укажите конфиг для автозагрузки"));
+    box("cbAutoLoad")->click();
+    EXPECT_FALSE(path()->isEnabled());
+}
+
+TEST_F(SettingsWindow, ClosingWritesTheFileWithAFontTakenFromAConfig) {
+    w.start();
+    box("cbAutoFont")->setChecked(true);
+    w.dir.write("f.cfg", "//font:Courier New\r\n");
+    w.editor().OpenConfig(w.dir.path("f.cfg"));
+    w.settings().show();
+    EXPECT_TRUE(w.settings().close());
+    EXPECT_FALSE(w.settings().isVisible());
+    EXPECT_EQ(w.dir.read("cfg.tnw").substr(0, 13), "Courier New\r\n");
+}
+
+TEST_F(SettingsWindow, UnwritableFileKeepsTheWindowOpenAndTheEndStillComes) {
+    w.start();
+    std::filesystem::create_directory(w.dir.path("cfg.tnw"));  // nothing can replace it
+    w.settings().show();
+    EXPECT_FALSE(w.settings().close());
+    EXPECT_TRUE(w.settings().isVisible());
+    ASSERT_EQ(w.services.errors.size(), 1u);
+    EXPECT_EQ(w.services.errors[0], "Cannot create file " + w.dir.path("cfg.tnw"));
+    w.stop();
+    EXPECT_EQ(w.services.errors.size(), 2u);
+}
+
+}  // namespace
