@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "Colors.h"
+#include "scan/KeyDescrList.h"
+#include "scan/KeyRange.h"
+
+// The merge of one colour pass: every key is written into a cell per
+// character (the higher ZOrder wins, the later key on equal ZOrder), then the
+// list is overwritten from slot 0 with the runs of equal cells, in text order.
+class TKeyMerge {
+public:
+    struct TCell {
+        TColor Color;
+        std::uint8_t ZOrder;
+        std::uint8_t IsKeyword;
+        std::uint8_t Written;
+    };
+
+    // Without a key in range the list is left with no run. The cell buffer only grows.
+    void Merge(TKeyDescrList& keys, const TKeyRange& range);
+
+    int CellCount() const { return static_cast<int>(FCells.size()); }
+
+private:
+    void WriteCells(const TKeyDescrList& keys, int keyMin, int span);
+    void StoreRuns(TKeyDescrList& keys, int keyMin, int span) const;
+
+    std::vector<TCell> FCells;
+};
