@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "BaseAppender.h"
+#include "BaseFixture.h"
+
+namespace {
+
+class Appender : public testing::Test {
+protected:
+    std::string path() const { return dir.path("base.tnw"); }
+    std::string appendTo(const std::string& before, const std::string& name,
+                         const std::vector<std::string>& lines) {
+        dir.write("base.tnw", before);
+        appendCommand(path(), name, lines);
+        return dir.read("base.tnw");
+    }
+    CommandBase reload() const {
+        CommandBase base;
+        loadBaseFile(base, path());
+        return base;
+    }
+    ProgramDirFixture dir;
+};
+
+TEST_F(Appender, ZoomExampleGivesTheExactBytesAndLoadsBack) {
+    const std::string before = "[a]\r\ntext\r\n";
+    EXPECT_EQ(appendTo(before, "+zoom", {"a", "b"}), before + "\r\n[+zoom]\r\na\r\nb\r\n");
+    const CommandBase base = reload();
+    ASSERT_EQ(base.baseCount(), 2);
+    EXPECT_EQ(base.entry(2).cmd, "+zoom");
+    EXPECT_EQ(base.entry(2).tip, "a\r\nb\r\n");
+}
+
+TEST_F(Appender, LineBreakBeforeTheHeaderDependsOnTheLastLine) {
+    const struct {
+        std::string before, expected;
+    } cases[] = {
+        {"", "[n]\r\n"},
+        {"[a]\r\n\r\n", "[a]\r\n\r\n[n]\r\n"},
+        {"[a]\r\nno break", "[a]\r\nno break\r\n[n]\r\n"},
+        {"[a]\r\n \r\n", "[a]\r\n \r\n\r\n[n]\r\n"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(appendTo(c.before, "n", {}), c.expected) << c.before;
+}
+
+TEST_F(Appender, NameIsWrittenUnchangedAndTheLoaderRemovesItsBlanks) {
+    EXPECT_EQ(appendTo("", "My cmd", {}), "[My cmd]\r\n");
+    EXPECT_EQ(reload().entry(1).cmd, "Mycmd");
+}
+
+TEST_F(Appender, DescriptionLinesThatWouldBreakTheFileStayDescription) {
+    const std::vector<std::string> lines = {"[looks like a header]", "", "\r", "[broken",
+                                            "two\r\nparts", "ctrl\x1Az", "last"};
+    EXPECT_EQ(appendTo("", "n", lines),
+              "[n]\r\n [looks like a header]\r\n [broken\r\ntwo\r\nparts\r\nctrlz\r\nlast\r\n");
+    const CommandBase base = reload();
+    ASSERT_EQ(base.baseCount(), 1);
+    EXPECT_EQ(base.entry(1).tip, " [looks like a header]\r\n [broken\r\ntwo\r\nparts\r\nctrlz\r\nlast\r\n");
+}
+
+TEST_F(Appender, CommandsAppendedAfterOneAnotherAllLoad) {
+    dir.write("base.tnw", "");
+    appendCommand(path(), "a", {"x"});
+    appendCommand(path(), "b", {"[y]"});
+    appendCommand(path(), "c", {});
+    const CommandBase base = reload();
+    ASSERT_EQ(base.baseCount(), 3);
+    EXPECT_EQ(base.entry(3).cmd, "c");
+}
+
+TEST(AppenderName, RefusesLineBreaksAndEndOfFile) {
+    for (std::string_view bad : {"a\rb", "a\nb", "a\x1A", "\r"})
+        EXPECT_FALSE(isStorableName(bad)) << bad;
+    for (std::string_view good : {"+zoom", "a]b", "[x", "with blank", ""}) EXPECT_TRUE(isStorableName(good)) << good;
+}
+
+TEST_F(Appender, MissingFileIsAnErrorAndNothingIsCreated) {
+    EXPECT_THROW(appendCommand(path(), "n", {"x"}), FileError);
+    EXPECT_FALSE(fileExists(path()));
+}
+
+}  // namespace

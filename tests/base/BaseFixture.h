@@ -1,0 +1,15 @@
+#pragma once
+// A command base loaded from bytes in memory, as the file would hold them.
+#include <string>
+#include <string_view>
+
+#include "BaseLoader.h"
+#include "TestFiles.h"
+
+inline CommandBase baseOf(std::string_view utf8Text) {
+    CommandBase base;
+    const std::string bytes = w1251(utf8Text);
+    TextReader reader{std::string_view(bytes)};  // bytes, not a path
+    loadBase(base, reader);
+    return base;
+}

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "BaseFixture.h"
+#include "BaseLookup.h"
+#include "NameOrder.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+const char* const kBase =
+    "[cg_fov]\r\nУгол обзора. Fov fov FOV.\r\n"
+    "[CG_DRAWFPS]\r\nСчётчик кадров.\r\n"
+    "[cg]\r\n"
+    "[zoomfov]\r\nУгол при зуме.\r\n"
+    "[Привет]\r\nпервый\r\n"
+    "[cg_fov]\r\nвторой cg_fov\r\n";
+
+TEST(FindCommands, ByStartAndByInclusionIgnoringCase) {
+    const CommandBase base = baseOf(kBase);
+    EXPECT_EQ(findCommands(base, "cg_", MatchMode::Start).names, (Names{"cg_fov", "CG_DRAWFPS", "cg_fov"}));
+    EXPECT_EQ(findCommands(base, "FoV", MatchMode::Include).names, (Names{"cg_fov", "zoomfov", "cg_fov"}));
+    EXPECT_EQ(findCommands(base, "fov", MatchMode::Start).names, Names{});
+    EXPECT_EQ(findCommands(base, w1251("пРИ"), MatchMode::Start).names, Names{w1251("Привет")});
+    EXPECT_EQ(findCommands(base, "cg_fov_longer", MatchMode::Start).names, Names{});
+}
+
+TEST(FindCommands, ExactNameGivesTheDescriptionOfItsLastEntry) {
+    const CommandBase base = baseOf(kBase);
+    EXPECT_EQ(findCommands(base, "CG_FOV", MatchMode::Start).tip, w1251("второй cg_fov\r\n"));
+    EXPECT_EQ(findCommands(base, "cg", MatchMode::Include).tip, "");
+    EXPECT_FALSE(findCommands(base, "cg_f", MatchMode::Start).tip);
+}
+
+TEST(TipOf, TakesTheLastEntryOfThatNameInAnyCase) {
+    const CommandBase base = baseOf(kBase);
+    EXPECT_EQ(tipOf(base, "Cg_Fov"), w1251("второй cg_fov\r\n"));
+    EXPECT_EQ(tipOf(base, w1251("ПРИВЕТ")), w1251("первый\r\n"));
+    EXPECT_FALSE(tipOf(base, "nothing"));
+}
+
+TEST(SearchTips, ListsEveryMatchingEntryOnceIgnoringCaseCyrillicToo) {
+    const CommandBase base = baseOf(kBase);
+    EXPECT_EQ(searchTips(base, "fov"), (Names{"cg_fov", "cg_fov"}));  // three hits in the first, one entry
+    EXPECT_EQ(searchTips(base, w1251("УГОЛ")), (Names{"cg_fov", "zoomfov"}));
+    EXPECT_EQ(searchTips(base, w1251("Кадров.")), Names{"CG_DRAWFPS"});
+}
+
+TEST(SearchTips, FindsNothingAcrossLinesOrLongerThanEveryDescription) {
+    const CommandBase base = baseOf("[a]\r\nfirst\r\nsecond\r\n");
+    EXPECT_EQ(searchTips(base, "first second"), Names{});
+    EXPECT_EQ(searchTips(base, "firstsecond"), Names{});
+    EXPECT_EQ(searchTips(base, std::string(100, 'x')), Names{});
+}
+
+TEST(CommandExists, IgnoresCaseAndKnowsTheEmptyName) {
+    const CommandBase base = baseOf(kBase);
+    EXPECT_TRUE(commandExists(base, "ZOOMFOV"));
+    EXPECT_TRUE(commandExists(base, w1251("пРиВеТ")));
+    EXPECT_FALSE(commandExists(base, "zoom"));
+    EXPECT_FALSE(commandExists(base, ""));
+    EXPECT_TRUE(commandExists(baseOf("[]\r\n"), ""));
+}
+
+TEST(Walks, SurviveABaseReloadedByAnEventBetweenEntries) {
+    CommandBase base = baseOf("[a]\r\nword\r\n[b]\r\nword\r\n[c]\r\nword\r\n");
+    int calls = 0;
+    const auto reloadSmaller = [&] {
+        if (++calls != 2) return;
+        TextReader reader(std::string_view("[z]\r\nword\r\n"));
+        loadBase(base, reader);
+    };
+    EXPECT_EQ(searchTips(base, "word", reloadSmaller), Names{"a"});
+    calls = 0;
+    base = baseOf("[a]\r\n[b]\r\n[c]\r\n");
+    EXPECT_FALSE(commandExists(base, "c", reloadSmaller));
+}
+
+TEST(NameOrder, IgnoresCaseThenKeepsAFixedOrder) {
+    const struct {
+        std::string a, b;
+        bool less;
+    } cases[] = {
+        {"abc", "ABD", true}, {"ABD", "abc", false}, {"cg", "cg_fov", true},
+        {"CG", "cg", true},   {"cg", "CG", false},   {w1251("ё"), w1251("Ж"), true},
+        {"z", w1251("а"), true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(nameLess(c.a, c.b), c.less) << c.a << " < " << c.b;
+}
+
+}  // namespace
