@@ -76,10 +76,12 @@ int TColorRule::ScanBeginLineEnd(int Index, const char* TextStart, const char* F
         const std::size_t begin = pair.FoundAt;
         std::size_t lineEnd = text.find("\r\n", begin);
         if (lineEnd == std::string_view::npos) lineEnd = text.size();
-        Index = PutKey(KeyList, Index,
-                       {fromOffset + static_cast<int>(begin), fromOffset + static_cast<int>(lineEnd) - 1,
-                        pair.Color, ZOrder, false},
-                       Range());
+        // A key that itself starts with the line break spans nothing.
+        if (lineEnd > begin)
+            Index = PutKey(KeyList, Index,
+                           {fromOffset + static_cast<int>(begin), fromOffset + static_cast<int>(lineEnd) - 1,
+                            pair.Color, ZOrder, false},
+                           Range());
         // The next line's search starts on its LF: one span per line at most.
         p = lineEnd + 1;
         if (beyondLimit(fromOffset, p, Limit)) return Index;

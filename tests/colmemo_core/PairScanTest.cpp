@@ -95,4 +95,11 @@ TEST(LineEndScan, SemicolonKeyAndScanStartingMidText) {
     EXPECT_EQ(spans(scanText(rule, "a;b\r\nc;d", 3).records), (Spans{{6, 7}}));
 }
 
+TEST(LineEndScan, KeyStartingWithTheLineBreakGivesNoInvertedSpan) {
+    TColorRule rule;
+    rule.KeyDrawingType = dtBeginLineEnd;
+    rule.SetKeyLineEndLst({"\r;red"});
+    EXPECT_EQ(spans(scanText(rule, "a\r\nb\rc\r\n").records), (Spans{{4, 5}}));
+}
+
 }  // namespace

@@ -1,0 +1,83 @@
+// The key scan of one screen of a config, as the colour pass runs it on every
+// paint: the three rules the config editor builds, with a 1000-command base.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "rules/DrawRules.h"
+#include "scan/ScanOwner.h"
+
+namespace {
+
+class BenchOwner : public TScanOwner {
+public:
+    TKeyRange& KeyRange() override { return range; }
+    std::span<TKeyDescr> DrawArray() override { return {}; }
+    const TDrawEvent& OnDraw() const override { return onDraw; }
+    TKeyRange range;
+    TDrawEvent onDraw;
+};
+
+// Command names shaped like the game's: a module prefix and a few words.
+std::string commandName(int i) {
+    static const char* prefixes[] = {"cg_", "r_", "cl_", "sv_", "com_", "s_", "g_", "ui_", "osp_", "df_", "+", "m_"};
+    static const char* words[] = {"draw", "gun", "fov", "sens", "max", "packets", "time", "nudge", "crosshair",
+                                  "size", "health", "color", "picmip", "gamma", "volume", "mode", "team", "fps",
+                                  "shadows", "marks", "sky", "lod", "bias", "speed", "zoom", "chat", "ping"};
+    std::string name = prefixes[i % 12];
+    name += words[(i / 12) % 27];
+    name += words[(i / 324 + i) % 27];
+    if (i >= 324) name += std::to_string(i / 324);
+    return name;
+}
+
+std::string configScreen(int lines) {
+    std::string text;
+    for (int i = 0; i < lines; ++i) {
+        switch (i % 5) {
+            case 0: text += "// ---- section " + std::to_string(i) + " ----"; break;
+            case 1: text += "seta " + commandName(i * 37 % 1000) + " \"" + std::to_string(i * 3) + "\""; break;
+            case 2: text += "bind MOUSE" + std::to_string(i % 3) + " \"+attack; " + commandName(i * 11 % 1000) + "\" // fire"; break;
+            case 3: text += "set " + commandName(i * 53 % 1000) + " \"vstr next" + std::to_string(i) + "\""; break;
+            case 4: text += commandName(i * 7 % 1000) + " 1; " + commandName(i * 13 % 1000) + " 0"; break;
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+void buildEditorRules(TDrawRules& rules) {
+    TColorRule& values = rules.Add();
+    values.KeyBegEndLst() = {"\";\";Olive"};
+    TColorRule& commands = rules.Add();
+    commands.KeyDrawingType = dtKeyShow;
+    commands.ZOrder = 1;
+    for (int i = 0; i < 1000; ++i) commands.Keywords().push_back(commandName(i) + ";Navy");
+    TColorRule& comments = rules.Add();
+    comments.KeyDrawingType = dtBeginLineEnd;
+    comments.ZOrder = 2;
+    comments.KeyLineEndLst() = {"//;Silver"};
+    rules.CompileRules();
+}
+
+void BM_ScanScreen(benchmark::State& state) {
+    BenchOwner memo;
+    TDrawRules rules(&memo);
+    buildEditorRules(rules);
+    const std::string text = configScreen(static_cast<int>(state.range(0)));
+    const int limit = static_cast<int>(text.size());
+    TKeyDescrList keys(100);
+    int found = 0;
+    for (auto _ : state) {
+        memo.range.Reset();
+        int index = 0;
+        for (int r = 0; r < rules.Count(); ++r) index = rules.Items(r).ScanKeys(index, text.c_str(), text.c_str(), limit, keys);
+        found = index;
+        benchmark::DoNotOptimize(index);
+    }
+    state.counters["keys"] = found;
+    state.counters["chars"] = limit;
+}
+BENCHMARK(BM_ScanScreen)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
