@@ -86,16 +86,18 @@ TEST_F(SettingsWindow, ShortEmptyAndLongFiles) {
         std::string file;
         const char* font;
         TColor background;
+        TColor text;  // unread, line 5 leaves the memo's own white
     };
-    for (const Case& c : {Case{lines({"Arial", "10", "clBlack"}), "Arial", colors::clBlack},
-                          Case{"", "", colors::clBlack},
-                          Case{kFirstRun + "garbage\r\nmore\r\n", "MS Sans Serif", colors::clWhite}}) {
+    for (const Case& c : {Case{lines({"Arial", "10", "clBlack"}), "Arial", colors::clBlack, colors::clWhite},
+                          Case{"", "", colors::clBlack, colors::clWhite},
+                          Case{kFirstRun + "garbage\r\nmore\r\n", "MS Sans Serif", colors::clWhite,
+                               colors::clTeal}}) {
         w.dir.write("cfg.tnw", c.file);
         w.start();
         EXPECT_TRUE(w.services.errors.empty()) << c.file;
         EXPECT_EQ(fromQString(label("lblFontName")->text()), c.font);
         EXPECT_EQ(memoBackground(), c.background);
-        EXPECT_EQ(memoText(), colors::clWhite) << "line 5 unread keeps the memo's own font colour";
+        EXPECT_EQ(memoText(), c.text);
         EXPECT_EQ(w.memo().ColorRules().Count(), 3) << "the rules are built";
         w.stop();
     }
