@@ -30,8 +30,8 @@ protected:
     QCheckBox* box(const char* name) { return w.settingsChild<QCheckBox>(name); }
     QLineEdit* path() { return w.settingsChild<QLineEdit>("txtAutoLoad"); }
     QLabel* label(const char* name) { return w.settingsChild<QLabel>(name); }
-    TColor memoBackground() { return fromQColor(w.memo().palette().color(QPalette::Base)); }
-    TColor memoText() { return fromQColor(w.memo().palette().color(QPalette::Text)); }
+    TColor memoBackground() { return w.memo().Color(); }
+    TColor memoText() { return w.memo().FontColor(); }
 
     EditorWindows w;
 };
