@@ -1,0 +1,40 @@
+#pragma once
+// The About box: what the command base covers, version and date, links to the
+// author, the thanks list. While it is shown the main window is disabled; a
+// click on its background or into its text closes it.
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class TfrmAbout;
+}
+
+class TfrmAbout : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TfrmAbout(QWidget* parent = nullptr);
+    ~TfrmAbout() override;
+
+    // The window disabled while the box is shown; start-up sets it.
+    void setMainWindow(QWidget* window) { mainWindow = window; }
+    // The main window's "About...": disable the main window, then show the box.
+    void Open();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormClick();
+    void memoAboutMouseDown();
+    void lblTessalyClick();
+    void lblMailtoMeClick();
+    void CloseBox();
+
+    std::unique_ptr<Ui::TfrmAbout> ui;
+    QPointer<QWidget> mainWindow;
+};

@@ -1,0 +1,85 @@
+#include "frmGlav.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "Application.h"
+#include "Guard.h"
+#include "InputFilter.h"
+#include "WidgetText.h"
+#include "ui_frmGlav.h"
+
+TfrmGlav::TfrmGlav(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmGlav>()) {
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint);
+    setMemoReadOnly(true);
+    bindHandlers();
+}
+
+TfrmGlav::~TfrmGlav() = default;
+
+QLineEdit* TfrmGlav::txtInput() const { return ui->txtInput; }
+
+std::string TfrmGlav::input() const { return textOf(ui->txtInput); }
+
+void TfrmGlav::setMemoReadOnly(bool readOnly) {
+    ui->memoTips->setReadOnly(readOnly);
+    ui->memoTips->viewport()->setCursor(Qt::ArrowCursor);
+}
+
+void TfrmGlav::bindHandlers() {
+    connect(ui->txtInput, &QLineEdit::textChanged, this, guard(this, &TfrmGlav::txtInputChange));
+    connect(ui->boxCmd, &QListWidget::itemSelectionChanged, this, guard(this, &TfrmGlav::boxCmdClick));
+    connect(ui->rbStart, &QRadioButton::clicked, this, guard(this, &TfrmGlav::rbStartClick));
+    connect(ui->rbInclude, &QRadioButton::clicked, this, guard(this, &TfrmGlav::rbIncludeClick));
+    const std::pair<QPushButton*, void (TfrmGlav::*)()> buttons[] = {
+        {ui->btOK, &TfrmGlav::btOKClick},             {ui->btCancel, &TfrmGlav::btCancelClick},
+        {ui->btNew, &TfrmGlav::btNewClick},           {ui->btTipsFind, &TfrmGlav::btTipsFindClick},
+        {ui->btCfgViewer, &TfrmGlav::btCfgViewerClick}, {ui->btAbout, &TfrmGlav::btAboutClick},
+        {ui->btMin, &TfrmGlav::btMinClick},           {ui->btExit, &TfrmGlav::btExitClick},
+    };
+    for (auto [button, handler] : buttons) connect(button, &QPushButton::clicked, this, guard(this, handler));
+    ui->txtInput->installEventFilter(this);
+    ui->boxCmd->installEventFilter(this);
+}
+
+bool TfrmGlav::eventFilter(QObject* watched, QEvent* event) {
+    bool discard = false;
+    if (watched == ui->txtInput) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            guarded([&] { discard = txtInputKeyPress(*static_cast<QKeyEvent*>(event)); });
+            break;
+        case QEvent::MouseButtonDblClick: guarded([this] { txtInputDblClick(); }); break;
+        case QEvent::FocusOut: {
+            // Only a move to another control of this window, not the window losing activation.
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
+            guarded([this] { txtInputExit(); });
+            // Focus taken back by the duplicate test: the edit must not see a
+            // stale focus-out, which would drop the selection just made.
+            discard = ui->txtInput->hasFocus();
+            break;
+        }
+        default: break;
+        }
+    } else if (watched == ui->boxCmd && event->type() == QEvent::KeyPress) {
+        guarded([&] { boxCmdKeyPress(*static_cast<QKeyEvent*>(event)); });
+    }
+    return discard || QWidget::eventFilter(watched, event);
+}
+
+void TfrmGlav::showEvent(QShowEvent* event) {
+    if (!centred_ && screen()) {
+        move(screen()->availableGeometry().center() - rect().center());
+        centred_ = true;
+    }
+    QWidget::showEvent(event);
+}
+
+void TfrmGlav::closeEvent(QCloseEvent* event) {
+    event->accept();
+    application::terminate();
+}

@@ -1,0 +1,8 @@
+#include <QApplication>
+
+#include "Startup.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    return runProgram(app);
+}

@@ -1,0 +1,95 @@
+#include <QDir>
+
+#include "GlavFixture.h"
+#include "TextFile.h"
+
+namespace {
+
+class AddMode : public GlavTest {
+protected:
+    void SetUp() override {
+        GlavTest::SetUp();
+        click("btNew");
+    }
+    void enter(const char* name, const char* description) {
+        type(u(name));
+        memo()->setPlainText(u(description));
+    }
+};
+
+TEST_F(AddMode, NewCommandIsAppendedReloadedAndTheModeStays) {
+    int rebuilt = 0;
+    win->OnBaseAppended = [&] { ++rebuilt; };
+    enter("cg_new", "a\n[b]");
+    click("btOK");
+    EXPECT_EQ(dir.read("base.tnw"), w1251(kGlavBase) + "\r\n[cg_new]\r\na\r\n [b]\r\n");
+    EXPECT_EQ(tip(), u("Команда cg_new добавлена!"));
+    EXPECT_EQ(child<QLabel>("lblCount")->text(), u("Команд в базе :  7"));
+    EXPECT_EQ(win->base().entry(7).tip, "a\r\n [b]\r\n");
+    EXPECT_EQ(rebuilt, 1);
+    EXPECT_TRUE(child<QWidget>("btOK")->isVisible());
+    EXPECT_EQ(input()->text(), "cg_new");
+    EXPECT_EQ(services.beeps, 0);
+
+    click("btOK");  // the same name again is now a duplicate
+    EXPECT_EQ(tip(), u("Команда cg_new уже есть !"));
+    EXPECT_EQ(services.beeps, 1);
+    EXPECT_EQ(rebuilt, 1);
+}
+
+TEST_F(AddMode, LeavingTheInputOnAKnownNameWarnsAndComesBack) {
+    enter("ZoomFov", "my text");
+    QTest::mouseClick(memo()->viewport(), Qt::LeftButton);
+    EXPECT_EQ(tip(), u("Команда ZoomFov уже есть !"));
+    EXPECT_EQ(QApplication::focusWidget(), input());
+    EXPECT_EQ(input()->selectedText(), "ZoomFov");
+    EXPECT_EQ(memo()->toPlainText(), "");
+    EXPECT_EQ(services.beeps, 1);
+    EXPECT_EQ(dir.read("base.tnw"), w1251(kGlavBase));
+}
+
+TEST_F(AddMode, EmptyNameBeepsAndWritesNothing) {
+    input()->clear();
+    click("btOK");
+    EXPECT_EQ(services.beeps, 1);
+    EXPECT_EQ(dir.read("base.tnw"), w1251(kGlavBase));
+}
+
+TEST_F(AddMode, NameThatWouldBreakTheFileIsRefused) {
+    // The config editor's Add button fills the input without the key filter.
+    for (QString name : {QString("a\rb"), QString("a\nb"), QString("a") + QChar(26)}) {
+        services.beeps = 0;
+        input()->setText(name);
+        click("btOK");
+        EXPECT_EQ(services.beeps, 1);
+        EXPECT_EQ(tip(), u("Недопустимый символ в имени команды!"));
+        EXPECT_EQ(dir.read("base.tnw"), w1251(kGlavBase));
+    }
+}
+
+TEST_F(AddMode, DoubleClickEmptiesNameAndDescription) {
+    enter("x", "text");
+    QTest::mouseDClick(input(), Qt::LeftButton);
+    EXPECT_EQ(input()->text(), "");
+    EXPECT_EQ(memo()->toPlainText(), "");
+}
+
+TEST_F(AddMode, FileErrorsAreShownAndTheWindowGoesOn) {
+    const std::string path = dir.path("base.tnw");
+    enter("cg_new", "a");
+    QFile::remove(QString::fromStdString(path));
+    click("btOK");
+    EXPECT_EQ(services.errors, std::vector<std::string>{"Cannot open file " + path});
+    EXPECT_FALSE(fileExists(path));
+    EXPECT_EQ(tip(), "");
+
+    QDir().mkdir(QString::fromStdString(path));  // present, but no file to read
+    click("btOK");
+    EXPECT_EQ(services.errors.size(), 2u);
+    click("btCancel");
+    EXPECT_FALSE(child<QWidget>("btOK")->isVisible());
+    type("cg_gun");
+    EXPECT_EQ(items(), QStringList{"cg_gun"});  // the table loaded at start is still there
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#include <QDir>
+
+#include "Cp1251.h"
+#include "GlavFixture.h"
+#include "Startup.h"
+
+namespace {
+
+bool anyMainWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<TfrmGlav*>(w)) return true;
+    return false;
+}
+
+TEST(Startup, MissingBaseSaysSoAndCreatesNothing) {
+    ProgramDirFixture dir;
+    RecordingServices services;
+    EXPECT_EQ(AppWindows::create(), nullptr);
+    EXPECT_EQ(services.beeps, 1);
+    EXPECT_EQ(services.messages, std::vector<std::string>{w1251("Ошибка! Не могу найти файл базы base.tnw")});
+    EXPECT_FALSE(anyMainWindow());
+    EXPECT_TRUE(QDir(QString::fromStdString(dir.path(""))).isEmpty());
+}
+
+TEST(Startup, LoadsTheBaseIntoTheMainWindow) {
+    ProgramDirFixture dir;
+    RecordingServices services;
+    dir.write("base.tnw", w1251(kGlavBase));
+    const auto windows = AppWindows::create();
+    ASSERT_NE(windows, nullptr);
+    EXPECT_EQ(windows->frmGlav().base().baseCount(), 6);
+    EXPECT_TRUE(windows->frmGlav().isEnabled());
+    EXPECT_EQ(services.beeps + services.messages.size() + services.errors.size(), 0u);
+}
+
+}  // namespace
