@@ -4,7 +4,7 @@
 #include <random>
 
 #include "ScanFixture.h"
-#include "rules/AsciiText.h"
+#include "ReferenceKeywordScan.h"
 
 namespace {
 
@@ -111,28 +111,6 @@ TEST(KeywordScan, ShorterTextAfterALongerOneLeavesNoStaleMatches) {
     EXPECT_EQ(scanText(rule, "ec").next, 0);
 }
 
-// The keyword search read as plainly as possible: one search per key.
-std::vector<TKeyDescr> referenceScan(const TColorRule& rule, std::string_view text, int fromOffset) {
-    std::string search(text);
-    if (!rule.KeyCase) ascii::upperInPlace(search);
-    auto letter = [](char ch) {
-        const auto c = static_cast<unsigned char>(ch);
-        return (c >= 64 && c <= 90) || (c >= 97 && c <= 122);
-    };
-    std::vector<TKeyDescr> out;
-    const auto& compiled = rule.CompiledKeywords();
-    for (const auto& key : compiled.Keys()) {
-        const std::string_view k = compiled.KeyText(key);
-        for (auto p = search.find(k); p != std::string::npos; p = search.find(k, p + k.size())) {
-            const bool ok = rule.PartWord ||
-                            ((p == 0 || !letter(search[p - 1])) && (p + k.size() >= search.size() || !letter(search[p + k.size()])));
-            if (ok)
-                out.push_back({fromOffset + int(p), fromOffset + int(p + k.size()) - 1, compiled.ColorOf(key), rule.ZOrder, true});
-        }
-    }
-    return out;
-}
-
 TEST(KeywordScan, MatchesThePlainOneKeyAtATimeSearchOnRandomRulesAndTexts) {
     std::mt19937 rng(20240611);
     const std::string letters = "abAB@_ *+;\r\n\xE0\xC0" "1";
@@ -155,7 +133,7 @@ TEST(KeywordScan, MatchesThePlainOneKeyAtATimeSearchOnRandomRulesAndTexts) {
         const std::string text = randomText(120);
         const int from = text.empty() ? 0 : rng() % text.size();
         const ScanResult r = scanText(rule, text, from);
-        ASSERT_EQ(r.records, referenceScan(rule, std::string_view(text).substr(from), from))
+        ASSERT_EQ(r.records, referenceKeywordScan(rule, std::string_view(text).substr(from), from))
             << "round " << round;
     }
 }
