@@ -1,0 +1,177 @@
+#include "frmCfgView.h"
+
+#include <QDate>
+#include <QLocale>
+
+#include "CommandBase.h"
+#include "Cp1251.h"
+#include "Dialogs.h"
+#include "EditQueries.h"
+#include "FormBorder.h"
+#include "FormPosition.h"
+#include "Glyph.h"
+#include "Guard.h"
+#include "QtText.h"
+#include "ScreenCursor.h"
+#include "TextFile.h"
+#include "config/ConfigText.h"
+#include "frmSet.h"
+#include "lookup/CommandMatch.h"
+#include "lookup/WordAtCaret.h"
+#include "rules/EditorRules.h"
+#include "ui_frmCfgView.h"
+#include "widget/ColorMemo.h"
+
+namespace {
+
+const std::string& editorHint() {
+    static const std::string hint = cp1251::fromUtf8("Неизвестную команду можно выделить и добавить");
+    return hint;
+}
+
+std::string todayShortDate() {
+    return fromQString(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+}
+
+// The hourglass stays only while a load runs, also when it fails.
+class HourGlass {
+public:
+    HourGlass() { screen::setCursor(screen::crHourGlass); }
+    ~HourGlass() { screen::setCursor(screen::crDefault); }
+    HourGlass(const HourGlass&) = delete;
+    HourGlass& operator=(const HourGlass&) = delete;
+};
+
+// memoTips2 takes no line break from the Enter key.
+class NoReturnFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+// The glyphs live in this static library: its resources need registering.
+static void initGlyphs() { Q_INIT_RESOURCE(glyphs); }
+
+TfrmCfgView::TfrmCfgView(const CommandBase& base, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::frmCfgView>()),
+      base_(base) {
+    ui->setupUi(this);
+    setBorderStyle(this, TFormBorderStyle::bsSingle);
+    centreOnScreen(this);
+    initGlyphs();
+    applyGlyphs(this);
+    TColorMemo& memo = *ui->memoView;
+    memo.SetColor(colors::clBlack);
+    memo.SetFontColor(colors::clWhite);
+    memo.SetWantTabs(true);
+    memo.HotSpot().BeginChar = '<';
+    memo.HotSpot().EndChar = '>';
+    memo.HotSpot().Color = 11104086;
+    memo.HotSpot().MarkerColor = colors::clBlack;
+    memo.HotSpot().Underlined = false;
+    memo.HotSpot().Active = false;
+    ui->memoTips2->installEventFilter(new NoReturnFilter(ui->memoTips2));
+    bindHandlers();
+    guarded([this] { FormCreate(); });
+}
+
+TfrmCfgView::~TfrmCfgView() = default;
+
+TColorMemo& TfrmCfgView::memoView() const { return *ui->memoView; }
+
+void TfrmCfgView::bindHandlers() {
+    connect(ui->btNew, &QToolButton::clicked, this, [this] { guarded([this] { btNewClick(); }); });
+    connect(ui->btOpen, &QToolButton::clicked, this, [this] { guarded([this] { btOpenClick(); }); });
+    connect(ui->btSave, &QToolButton::clicked, this, [this] { guarded([this] { btSaveClick(); }); });
+    connect(ui->btAdd, &QToolButton::clicked, this, [this] { guarded([this] { btAddClick(); }); });
+    connect(ui->btSet, &QToolButton::clicked, this, [this] { guarded([this] { btSetClick(); }); });
+    connect(ui->btBack, &QToolButton::clicked, this, [this] { guarded([this] { btBackClick(); }); });
+    ui->memoView->OnClick = [this](TColorMemo*) { guarded([this] { memoViewClick(); }); };
+}
+
+void TfrmCfgView::FormCreate() { setWindowTitle("Velmora v 0.9 by Pelda"); }
+
+void TfrmCfgView::showHint() { edit::setText(*ui->memoTips2, editorHint()); }
+
+void TfrmCfgView::OpenConfig(const std::string& path) {
+    HourGlass hourGlass;
+    edit::setText(*ui->memoView, "");
+    showHint();
+    ui->lblCmd->clear();
+    setWindowTitle(toQString(cp1251::fromUtf8("Анализ файла, ждите...")));
+
+    std::string text = withCrLfBreaks(readFileBytes(path));
+    if (settings_ && settings_->autoFont()) {
+        if (const auto font = fontFromFirstLine(text)) {
+            QFont memoFont = ui->memoView->font();
+            memoFont.setFamily(toQString(*font));
+            ui->memoView->setFont(memoFont);
+            settings_->showFontName(*font);
+        }
+    }
+    if (settings_ && settings_->autoDate()) text = withLineAdded(text, "//" + todayShortDate());
+    edit::setText(*ui->memoView, text);
+
+    setWindowTitle(toQString(cp1251::fromUtf8("Готово... ") + path));
+    showHint();
+}
+
+void TfrmCfgView::BuildColorRules() {
+    BuildEditorRules(ui->memoView->ColorRules(), base_, settings_ ? settings_->ruleColors() : RuleColors{});
+    ui->memoView->viewport()->update();
+}
+
+void TfrmCfgView::btOpenClick() {
+    const auto path = dialogs().openFile(this, cp1251::fromUtf8("Открытие конфига"), "");
+    if (path) OpenConfig(*path);
+}
+
+void TfrmCfgView::btSaveClick() {
+    const auto path = dialogs().saveFile(this, cp1251::fromUtf8("Сохранение конфига"),
+                                         "Quake 3 Arena .cfg file|*.cfg");
+    if (path) writeFileAtomically(*path, edit::text(*ui->memoView));
+}
+
+void TfrmCfgView::btNewClick() {
+    edit::setText(*ui->memoView, "");
+    setWindowTitle("");
+}
+
+void TfrmCfgView::btAddClick() {
+    const std::string all = edit::text(*ui->memoView);
+    const int start = edit::selStart(*ui->memoView);
+    const std::string selection = all.substr(start, edit::selLength(*ui->memoView));
+    if (OnAddCommand) OnAddCommand(selection);
+}
+
+void TfrmCfgView::btSetClick() {
+    if (!settings_) return;
+    settings_->show();
+    settings_->raise();
+    settings_->activateWindow();
+}
+
+void TfrmCfgView::btBackClick() { showMinimized(); }
+
+void TfrmCfgView::memoViewClick() {
+    const std::string text = edit::text(*ui->memoView);
+    if (text.empty()) return;
+    const std::string word = wordAtCaret(text, edit::selStart(*ui->memoView));
+    if (const baseType* entry = lastCommandNamed(base_, word)) {
+        ui->lblCmd->setText(toQString(entry->cmd));
+        edit::setText(*ui->memoTips2, entry->tip);
+    }
+}

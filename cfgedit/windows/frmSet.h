@@ -1,0 +1,65 @@
+#pragma once
+// The settings window: the editor's font, five colours and three options,
+// kept in cfg.tnw in the program directory.
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "Colors.h"
+#include "rules/EditorRules.h"
+#include "settings/EditorSettings.h"
+
+class QLabel;
+class TfrmCfgView;
+struct SettingsRead;
+namespace Ui {
+class frmSet;
+}
+
+class TfrmSet : public QWidget {
+    Q_OBJECT
+
+public:
+    // Reads the settings file into editor, builds its rules and auto-loads.
+    explicit TfrmSet(TfrmCfgView& editor, QWidget* parent = nullptr);
+    // Writes the settings file once more, from the editor's current font.
+    ~TfrmSet() override;
+
+    void LoadSettings();
+    void SaveSettings();
+
+    // What the editor reads of this window.
+    RuleColors ruleColors() const;
+    bool autoFont() const;
+    bool autoDate() const;
+    // The editor took a font from a config: the font label follows it.
+    void showFontName(const std::string& name);
+
+    static std::string settingsPath();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void bindHandlers();
+    EditorSettings current() const;
+    void apply(const SettingsRead& read);
+    void applyLine(SettingsLine line, const EditorSettings& values);
+    void setAutoLoad(bool on);
+    bool pickColor(QLabel* swatch);
+
+    void FormCreate();
+    void FormDestroy();
+    void lblFontNameClick();
+    void lblFonColorClick();
+    void lblFindColorClick();
+    void lblOtherColorClick();
+    void lblZnachColorClick();
+    void lblCommentsColorClick();
+    void cbAutoLoadClick();
+    void txtAutoLoadClick();
+
+    std::unique_ptr<Ui::frmSet> ui;
+    TfrmCfgView& editor_;
+    TColor clr_ = colors::clGreen;  // the colour dialog opens with its last choice
+};
