@@ -80,4 +80,16 @@ void BM_ScanScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanScreen)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The compilation that CompileRules repeats on every second paint pass.
+void BM_CompileEditorRules(benchmark::State& state) {
+    BenchOwner memo;
+    TDrawRules rules(&memo);
+    buildEditorRules(rules);
+    for (auto _ : state) {
+        rules.NeedCompile = true;
+        rules.CompileRules();
+    }
+}
+BENCHMARK(BM_CompileEditorRules)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

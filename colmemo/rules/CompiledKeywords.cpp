@@ -21,9 +21,14 @@ std::uint8_t TCompiledKeywords::ColorSlotFor(TColor color, std::uint8_t previous
 
 void TCompiledKeywords::Compile(const TStrings& Lines, bool KeyCase, TColor DefKeyColor) {
     std::string text = "*";
+    text.reserve(FText.size());
     FKeys.clear();
     FColorCount = 0;
     std::uint8_t previous = 0;
+    // Lists built from the command base give every line the same colour text.
+    std::string_view lastColorPart;
+    TColor lastColor = DefKeyColor;
+    bool haveColor = false;
     for (const std::string& line : Lines) {
         if (ascii::isBlankText(line)) continue;
         const auto semicolon = line.find(';');
@@ -31,7 +36,12 @@ void TCompiledKeywords::Compile(const TStrings& Lines, bool KeyCase, TColor DefK
         const std::string_view colorPart =
             semicolon == std::string::npos ? std::string_view() : std::string_view(line).substr(semicolon + 1);
         if (ascii::isBlankText(keyPart)) continue;
-        const TColor color = ascii::isBlankText(colorPart) ? DefKeyColor : StrToKeyColor(colorPart);
+        if (!haveColor || colorPart != lastColorPart) {
+            lastColor = ascii::isBlankText(colorPart) ? DefKeyColor : StrToKeyColor(colorPart);
+            lastColorPart = colorPart;
+            haveColor = true;
+        }
+        const TColor color = lastColor;
 
         const std::uint8_t slot = ColorSlotFor(color, previous);
         previous = slot;

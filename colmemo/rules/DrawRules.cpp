@@ -10,14 +10,19 @@ TColorRule& TDrawRules::Add() {
     return *FItems.back();
 }
 
-TColorRule& TDrawRules::Items(int Index) {
+void TDrawRules::CheckIndex(int Index) const {
     if (Index < 0 || Index >= Count())
         throw std::out_of_range("List index out of bounds (" + std::to_string(Index) + ")");
+}
+
+TColorRule& TDrawRules::Items(int Index) {
+    CheckIndex(Index);
     return *FItems[Index];
 }
 
 const TColorRule& TDrawRules::Items(int Index) const {
-    return const_cast<TDrawRules*>(this)->Items(Index);
+    CheckIndex(Index);
+    return *FItems[Index];
 }
 
 void TDrawRules::Assign(const TDrawRules& Source) {

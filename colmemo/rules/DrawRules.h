@@ -32,6 +32,8 @@ public:
     TScanOwner* Owner() const { return FOwner; }
 
 private:
+    void CheckIndex(int Index) const;
+
     TScanOwner* FOwner;
     std::vector<std::unique_ptr<TColorRule>> FItems;
 };
