@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -71,6 +72,19 @@ QPoint posFromChar(const QPlainTextEdit& e, int charIndex) {
     return e.cursorRect(c).topLeft();
 }
 
+QPointF exactPosFromChar(const QPlainTextEdit& e, int charIndex) {
+    const QPoint p = posFromChar(e, charIndex);
+    if (p.x() < 0 && p.y() < 0) return p;
+    // The control rounds the layout's x to whole pixels; put the fraction back.
+    const int position = positionOfIndex(e, charIndex);
+    const QTextBlock b = e.document()->findBlock(position);
+    const int column = position - b.position();
+    const QTextLine line = b.layout()->lineForTextPosition(column);
+    if (!line.isValid()) return p;
+    const qreal x = line.cursorToX(column);
+    return {p.x() - qRound(x) + x, qreal(p.y())};
+}
+
 CharAtPoint charFromPos(const QPlainTextEdit& e, QPoint point) {
     const QTextCursor c = e.cursorForPosition(point);
     return {c.position() + c.blockNumber(), c.blockNumber()};
@@ -83,8 +97,10 @@ int firstVisibleLine(const QPlainTextEdit& e) {
 
 int lineHeight(const QPlainTextEdit& e) {
     // The layout's line, not the font's height: the two differ by leading.
+    // (A block's bounding rect will not do: the last one holds the margin.)
     const QTextBlock first = e.document()->firstBlock();
-    return qRound(e.document()->documentLayout()->blockBoundingRect(first).height());
+    e.document()->documentLayout()->blockBoundingRect(first);  // lays the block out
+    return qRound(first.layout()->lineAt(0).height());
 }
 
 int lineCount(const QPlainTextEdit& e) { return blockCount(e); }

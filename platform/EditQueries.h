@@ -4,6 +4,7 @@
 // bytes with lines joined by CR LF, so line n starts at Qt position
 // pos(block n) + n. An index on a line's CR or LF stands for that line's end.
 #include <QPoint>
+#include <QPointF>
 #include <string>
 
 class QPlainTextEdit;
@@ -19,6 +20,9 @@ int lineLength(const QPlainTextEdit& e, int charIndex);
 int lineFromChar(const QPlainTextEdit& e, int charIndex);
 // Top left of the character in viewport pixels; (-1, -1) past the end of the text.
 QPoint posFromChar(const QPlainTextEdit& e, int charIndex);
+// The same with the fraction of a pixel at which the edit control draws the
+// glyph, for text drawn over its own.
+QPointF exactPosFromChar(const QPlainTextEdit& e, int charIndex);
 
 struct CharAtPoint {
     int charIndex;

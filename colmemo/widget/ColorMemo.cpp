@@ -1,0 +1,52 @@
+#include "ColorMemo.h"
+
+#include <QScrollBar>
+
+#include "EditQueries.h"
+#include "HotSpotCursor.h"
+#include "QtColor.h"
+
+TColorMemo::TColorMemo(QWidget* AOwner) : QPlainTextEdit(AOwner), FColorRules(this), FCaret(*this) {
+    InstallHotSpotCursor();
+    setLineWrapMode(NoWrap);
+    SetWantTabs(false);
+    setCursorWidth(0);  // the memo draws its own caret, over the colours
+    viewport()->setMouseTracking(true);  // the hand follows the mouse without a button down
+    SetColor(FColor);
+    SetFontColor(FFontColor);
+    connect(this, &QPlainTextEdit::textChanged, this, &TColorMemo::Change);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, &FCaret, &TMemoCaret::Restart);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { Scrolled(OnVScroll); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { Scrolled(OnHScroll); });
+}
+
+TColorMemo::~TColorMemo() = default;
+
+void TColorMemo::SetColorLimMax(int Value) {
+    if (Value == FColorLimMax) return;
+    std::vector<TKeyDescr>(Value > 0 ? Value : 0).swap(FDrawArray);
+    FColorLimMax = Value;
+}
+
+void TColorMemo::SetColor(TColor Value) {
+    FColor = Value;
+    QPalette p = palette();
+    p.setColor(QPalette::Base, toQColor(Value));
+    setPalette(p);
+}
+
+void TColorMemo::SetFontColor(TColor Value) {
+    FFontColor = Value;
+    QPalette p = palette();
+    p.setColor(QPalette::Text, toQColor(Value));
+    setPalette(p);
+}
+
+int TColorMemo::GetCaretLine() const { return edit::lineFromChar(*this, edit::selStart(*this)); }
+
+int TColorMemo::GetCaretCol() const {
+    const int start = edit::selStart(*this);
+    return start - edit::lineIndex(*this, edit::lineFromChar(*this, start));
+}
+
+int TColorMemo::GetFirstVisibleLine() const { return edit::firstVisibleLine(*this); }

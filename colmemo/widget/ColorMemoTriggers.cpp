@@ -1,0 +1,145 @@
+// What starts a colour pass: text changes, keys, clicks and scrolls. Each runs
+// the control's own step guarded, so a failing handler shows the error box
+// and the edit control still gets its event.
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "ColorMemo.h"
+#include "EditQueries.h"
+#include "Guard.h"
+#include "ScreenCursor.h"
+#include "pass/HotSpotHit.h"
+
+namespace {
+
+constexpr Qt::KeyboardModifiers kShiftState = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
+                                              Qt::MetaModifier;
+
+// Page Up, Page Down, End, Home and the four arrows (virtual keys 33 to 40).
+bool IsNavigationKey(int key) {
+    switch (key) {
+    case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_End: case Qt::Key_Home:
+    case Qt::Key_Left: case Qt::Key_Up: case Qt::Key_Right: case Qt::Key_Down:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+void TColorMemo::Change() {
+    guarded([this] {
+        if (OnChange) OnChange(this);
+        if (RedrawAlways) return RedrawColors(this, false);
+        // Typing one character keeps the line count and adds one to the end
+        // index of the last line: only the caret's line can have changed.
+        const int n = edit::listLineCount(*this);
+        const int last = n > 0 ? edit::lineIndex(*this, n - 1) : 0;
+        const int length = n > 0 ? last + edit::lineLength(*this, last) : 0;
+        RedrawColors(this, n == FLastLineCount && length == FLastTextLen + 1);
+        FLastLineCount = n;
+        FLastTextLen = length;
+    });
+}
+
+void TColorMemo::Scrolled(const TNotifyEvent& Handler) {
+    guarded([&] {
+        if (Handler) Handler(this);
+        RedrawColors(this, false);
+    });
+}
+
+void TColorMemo::keyPressEvent(QKeyEvent* e) {
+    guarded([&] {
+        if (edit::selLength(*this) > 0 && !(e->modifiers() & kShiftState) && IsNavigationKey(e->key())) {
+            // The edit control then moves the caret from the selection's end.
+            edit::setSelection(*this, edit::selStart(*this) + edit::selLength(*this), 0);
+            RedrawColors(this, false);
+        }
+        if (OnKeyDown) OnKeyDown(this, e);
+    });
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void TColorMemo::keyReleaseEvent(QKeyEvent* e) {
+    QPlainTextEdit::keyReleaseEvent(e);
+    guarded([&] {
+        // The Shift key itself may still be in the event's state.
+        if (e->key() == Qt::Key_Shift && !(e->modifiers() & (kShiftState & ~Qt::ShiftModifier)))
+            RedrawColors(this, false);
+        if (OnKeyUp) OnKeyUp(this, e);
+    });
+}
+
+void TColorMemo::mousePressEvent(QMouseEvent* e) {
+    QPlainTextEdit::mousePressEvent(e);
+    guarded([&] {
+        FClicked = e->button() == Qt::LeftButton;
+        if (e->button() == Qt::LeftButton && e->buttons() == Qt::LeftButton && !(e->modifiers() & kShiftState))
+            RedrawColors(this, false);
+        if (OnMouseDown) OnMouseDown(this, e);
+    });
+}
+
+void TColorMemo::mouseDoubleClickEvent(QMouseEvent* e) {
+    // The second press of a double click starts no pass.
+    QPlainTextEdit::mouseDoubleClickEvent(e);
+    guarded([&] {
+        if (OnMouseDown) OnMouseDown(this, e);
+    });
+}
+
+void TColorMemo::mouseReleaseEvent(QMouseEvent* e) {
+    QPlainTextEdit::mouseReleaseEvent(e);
+    guarded([&] {
+        if (e->button() == Qt::LeftButton && std::exchange(FClicked, false) &&
+            viewport()->rect().contains(e->position().toPoint()) && OnClick)
+            OnClick(this);
+        if (e->button() == Qt::LeftButton) RedrawColors(this, false);
+        if (OnMouseUp) OnMouseUp(this, e);
+        if (FCursor == crHotSpot) HotSpotClick(e->position().toPoint());
+    });
+}
+
+void TColorMemo::mouseMoveEvent(QMouseEvent* e) {
+    QPlainTextEdit::mouseMoveEvent(e);
+    guarded([&] {
+        if (FHotSpot.Active) {
+            int column = 0;
+            const std::string line = LineUnderMouse(e->position().toPoint(), &column);
+            SetCursorId(IsOverHotSpot(FHotSpot, line, column) ? crHotSpot : screen::crDefault);
+        }
+        if (OnMouseMove) OnMouseMove(this, e);
+    });
+}
+
+void TColorMemo::focusInEvent(QFocusEvent* e) {
+    QPlainTextEdit::focusInEvent(e);
+    FCaret.Start();
+}
+
+void TColorMemo::focusOutEvent(QFocusEvent* e) {
+    QPlainTextEdit::focusOutEvent(e);
+    FCaret.Stop();
+}
+
+std::string TColorMemo::LineUnderMouse(QPoint At, int* Column) const {
+    const edit::CharAtPoint hit = edit::charFromPos(*this, At);
+    *Column = hit.charIndex - edit::lineIndex(*this, hit.line);
+    return edit::lineText(*this, hit.line);
+}
+
+void TColorMemo::SetCursorId(int Id) {
+    if (FCursor == Id) return;
+    FCursor = Id;
+    // Off a hot spot the edit control's own cursor comes back.
+    viewport()->setCursor(Id == crHotSpot ? screen::cursorOf(crHotSpot) : QCursor(Qt::IBeamCursor));
+}
+
+void TColorMemo::HotSpotClick(QPoint At) {
+    int column = 0;
+    const std::string line = LineUnderMouse(At, &column);
+    if (const auto text = HotSpotClickText(FHotSpot, line, column); text && OnHotSpotClick)
+        OnHotSpotClick(this, *text);
+}

@@ -1,0 +1,191 @@
+// The colour pass as it shows on the real widget: pixels read with grab().
+#include <QApplication>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "EditQueries.h"
+#include "MemoFixture.h"
+#include "TestFiles.h"
+
+namespace {
+
+const QColor kRed(255, 0, 0), kLime(0, 255, 0), kYellow(255, 255, 0), kAqua(0, 255, 255),
+    kWhite(255, 255, 255);
+
+using MemoPaint = MemoFixture;
+
+TEST_F(MemoPaint, KeywordInItsColourOverABlackMemo) {
+    AddRule(dtKeyShow, "bind;red", 1);
+    SetText(w1251("bind x\r\nэхо bind"));
+    const QImage shot = Shot();
+    EXPECT_GT(Count(shot, Cells(0, 4), kRed), 10);
+    EXPECT_EQ(Count(shot, Cells(5, 1), kRed), 0);
+    EXPECT_GT(Count(shot, Cells(5, 1), kWhite), 5);  // plain text stays the edit control's
+    EXPECT_GT(Count(shot, Cells(12, 4), kRed), 10);  // after Cyrillic on the second line
+}
+
+TEST_F(MemoPaint, ColouredTextLandsExactlyOnTheGlyphs) {
+    SetText("bind x\r\n\tbind \"y\"");
+    const QImage plain = Shot();
+    // Every character coloured in the font's own colour: nothing may move.
+    AddRule(dtKeyShow, "bind;white", 1);
+    AddRule(dtBeginEnd, "\";\";white", 0);
+    memo.SetWantTabs(true);
+    EXPECT_EQ(Shot(), plain);
+}
+
+TEST_F(MemoPaint, CommentWinsOverAKeywordInside) {
+    AddRule(dtKeyShow, "bind;red", 1);
+    AddRule(dtBeginLineEnd, "//;lime", 2);
+    SetText("x // bind\r\nbind");
+    const QImage shot = Shot();
+    EXPECT_EQ(Count(shot, Cells(5, 4), kRed), 0);
+    EXPECT_GT(Count(shot, Cells(5, 4), kLime), 10);
+    EXPECT_GT(Count(shot, Cells(11, 4), kRed), 10);  // the comment ends with its line
+}
+
+TEST_F(MemoPaint, LaterRuleWinsOnEqualPriority) {
+    AddRule(dtKeyShow, "bind;red", 1);
+    AddRule(dtKeyShow, "bind;lime", 1);
+    SetText("bind");
+    const QImage shot = Shot();
+    EXPECT_EQ(Count(shot, Cells(0, 4), kRed), 0);
+    EXPECT_GT(Count(shot, Cells(0, 4), kLime), 10);
+}
+
+TEST_F(MemoPaint, QuotedValueAndAMultiLineSpan) {
+    AddRule(dtBeginEnd, "\";\";yellow", 0);
+    AddRule(dtBeginEnd, "/*;*/;aqua", 0);
+    // "a /*b" 0..4, "cc" 7..8, "d*/ e" 11..15, "seta n \"v\"" 18..
+    SetText("a /*b\r\ncc\r\nd*/ e\r\nseta n \"v\"");
+    const QImage shot = Shot();
+    EXPECT_EQ(Count(shot, Cells(0, 1), kAqua), 0);
+    EXPECT_GT(Count(shot, Cells(4, 1), kAqua), 5);
+    EXPECT_GT(Count(shot, Cells(7, 2), kAqua), 10);
+    EXPECT_GT(Count(shot, Cells(11, 1), kAqua), 5);
+    EXPECT_EQ(Count(shot, Cells(15, 1), kAqua), 0);
+    EXPECT_GT(Count(shot, Cells(25, 3), kYellow), 10);
+}
+
+TEST_F(MemoPaint, SpanFromAboveTheWindowColoursItsVisibleLines) {
+    AddRule(dtBeginEnd, "/*;*/;aqua", 0).KeyMaxHeight = 30;
+    std::string text = "/*\r\n";
+    for (int i = 0; i < 8; ++i) text += "ccc\r\n";
+    SetText(text + "*/");
+    memo.verticalScrollBar()->setValue(5);  // the span began five lines up
+    const QImage shot = Shot();
+    const int line7 = edit::lineIndex(memo, 7);
+    EXPECT_GT(Count(shot, Cells(line7, 3), kAqua), 10);
+}
+
+TEST_F(MemoPaint, SelectionKeepsTheEditControlsHighlight) {
+    AddRule(dtKeyShow, "bind;red", 1);
+    SetText("bind");
+    edit::setSelection(memo, 0, 2);
+    const QImage shot = Shot();
+    const QColor highlight = memo.palette().color(QPalette::Highlight);
+    EXPECT_EQ(Count(shot, Cells(0, 2), kRed), 0);
+    EXPECT_GT(Count(shot, Cells(0, 2), highlight), 10);
+    EXPECT_GT(Count(shot, Cells(2, 2), kRed), 10);
+}
+
+TEST_F(MemoPaint, TabInsideAKeyIsLeftToTheEditControl) {
+    AddRule(dtBeginEnd, "\";\";yellow", 0);
+    SetText("\"a\tb\"");
+    for (bool wantTabs : {true, false}) {
+        memo.SetWantTabs(wantTabs);
+        const QImage shot = Shot();
+        EXPECT_GT(Count(shot, Cells(1, 1), kYellow), 5) << wantTabs;
+        EXPECT_GT(Count(shot, Cells(3, 1), kYellow), 5) << wantTabs;  // where the edit control put b
+        EXPECT_EQ(Count(shot, Cells(2, 1), kYellow), 0) << wantTabs;
+    }
+}
+
+TEST_F(MemoPaint, HotSpotMarkersAndUnderline) {
+    THotSpot& hs = memo.HotSpot();
+    hs.Active = true;
+    hs.BeginChar = '<';
+    hs.EndChar = '>';
+    hs.Color = colors::clAqua;
+    hs.MarkerColor = colors::clRed;
+    SetText("x <ab> y");
+    const QRect text = Cells(3, 2);
+    const auto underlineRows = [&](const QImage& shot) {
+        int rows = 0;
+        for (int y = text.center().y(); y <= text.bottom(); ++y)
+            if (Count(shot, QRect(text.left(), y, text.width(), 1), kAqua) == text.width()) ++rows;
+        return rows;
+    };
+    QImage shot = Shot();
+    for (int marker : {2, 5}) {  // solid blocks (the underline next door may touch an edge column)
+        const QRect block = Cells(marker, 1).adjusted(1, 0, -1, 0);
+        EXPECT_EQ(Count(shot, block, kRed), block.width() * block.height()) << marker;
+    }
+    EXPECT_GT(Count(shot, text, kAqua), 10);
+    EXPECT_GT(underlineRows(shot), 0);
+    hs.Underlined = false;
+    shot = Shot();
+    EXPECT_EQ(underlineRows(shot), 0);
+    EXPECT_EQ(Count(shot, Cells(7, 1), kAqua), 0);
+}
+
+TEST_F(MemoPaint, PartlyVisibleBottomLineIsNotColoured) {
+    AddRule(dtKeyShow, "bind;red", 1);
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "bind\r\n";
+    SetText(text);
+    const QImage shot = Shot();
+    const int h = edit::lineHeight(memo), bottom = memo.viewport()->height();
+    for (int line = 0; line < 40; ++line) {
+        const QRect cells = Cells(edit::lineIndex(memo, line), 4);
+        if (cells.top() >= bottom) break;
+        const bool fits = cells.top() + h < bottom;
+        EXPECT_EQ(Count(shot, cells.intersected(shot.rect()), kRed) > 0, fits) << line;
+    }
+}
+
+TEST_F(MemoPaint, OnDrawKeyDrawsKeywordsInsteadOfTheMemo) {
+    AddRule(dtKeyShow, "bind;red", 1);
+    std::vector<std::pair<std::string, QRect>> calls;
+    memo.OnDrawKey = [&](QPainter& canvas, const std::string& key, const QRect& rect, TColor kColor) {
+        EXPECT_EQ(canvas.pen().color(), kRed);
+        EXPECT_EQ(kColor, colors::clWhite);
+        calls.emplace_back(key, rect);
+    };
+    SetText("x bind");
+    const QImage shot = Shot();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().first, "bind");
+    EXPECT_EQ(calls.back().second, Cells(2, 4));
+    EXPECT_EQ(Count(shot, Cells(2, 4), kRed), 0);
+}
+
+TEST_F(MemoPaint, CaretShowsInsideAColouredWord) {
+    AddRule(dtKeyShow, "bind;red", 1);
+    SetText("bind");
+    QTextCursor c = memo.textCursor();
+    c.setPosition(2);
+    memo.setTextCursor(c);
+    const int x = edit::posFromChar(memo, 2).x();
+    const QRect column(x, Cells(2, 1).top(), 1, edit::lineHeight(memo));
+    const QImage withCaret = Shot();
+    memo.clearFocus();
+    const QImage without = Shot();
+    EXPECT_GT(Count(without, Cells(0, 4), kRed), 10);
+    int changed = 0;
+    for (int y = column.top(); y <= column.bottom(); ++y)
+        if (withCaret.pixel(x, y) != without.pixel(x, y)) ++changed;
+    EXPECT_EQ(changed, column.height());
+}
+
+TEST_F(MemoPaint, NothingDrawnWithoutRulesOrWhenDisabled) {
+    SetText("bind");
+    const QImage plain = Shot();
+    memo.HotSpot().Active = true;  // default markers: nothing to find
+    EXPECT_EQ(Shot(), plain);
+    AddRule(dtKeyShow, "bind;red", 1);
+    memo.setEnabled(false);
+    EXPECT_EQ(Count(Shot(), Cells(0, 4), kRed), 0);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// What starts a colour pass, observed through RedrawColors.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTest>
+
+#include "EditQueries.h"
+#include "MemoFixture.h"
+
+namespace {
+
+using Passes = std::vector<std::string>;
+
+class MemoTriggers : public MemoFixture {
+protected:
+    MemoTriggers() {
+        AddRule(dtKeyShow, "bind;red", 1);
+        SetText("bind abc\r\nline two");
+        Caret(3);
+    }
+    void Caret(int index) {
+        edit::setSelection(memo, index, 0);
+        memo.passes.clear();
+    }
+    QPoint At(int index) { return CellCenter(index); }
+};
+
+TEST_F(MemoTriggers, TypingOneCharacterRedrawsTheCaretLine) {
+    QTest::keyClick(&memo, 'x');
+    EXPECT_EQ(memo.passes, Passes{"caret"});
+    memo.passes.clear();
+    memo.insertPlainText("y");  // a paste of one character counts as typing
+    EXPECT_EQ(memo.passes, Passes{"caret"});
+}
+
+TEST_F(MemoTriggers, OtherEditsRedrawEverything) {
+    const std::function<void()> edits[] = {
+        [&] { QTest::keyClick(&memo, Qt::Key_Return); },
+        [&] { QTest::keyClick(&memo, Qt::Key_Backspace); },
+        [&] { QTest::keyClick(&memo, Qt::Key_Delete); },
+        [&] { memo.insertPlainText("ab"); },
+    };
+    for (const auto& edit : edits) {
+        QTest::keyClick(&memo, 'x');  // the remembered counts follow every change
+        memo.passes.clear();
+        edit();
+        EXPECT_EQ(memo.passes, Passes{"full"});
+    }
+}
+
+TEST_F(MemoTriggers, RedrawAlwaysMakesEveryChangeFull) {
+    memo.RedrawAlways = true;
+    QTest::keyClick(&memo, 'x');
+    EXPECT_EQ(memo.passes, Passes{"full"});
+}
+
+TEST_F(MemoTriggers, NavigationKeyCollapsesTheSelectionFirst) {
+    SetText("abcdef");
+    edit::setSelection(memo, 1, 3);
+    memo.passes.clear();
+    int selAtKeyDown = -1;
+    memo.OnKeyDown = [&](TColorMemo*, QKeyEvent*) { selAtKeyDown = edit::selStart(memo); };
+    QTest::keyClick(&memo, Qt::Key_Left);
+    EXPECT_EQ(selAtKeyDown, 4);
+    EXPECT_EQ(edit::selStart(memo), 3);
+    EXPECT_EQ(edit::selLength(memo), 0);
+    EXPECT_EQ(memo.passes, Passes{"full"});
+}
+
+TEST_F(MemoTriggers, ShiftSelectsWithoutAPassUntilReleased) {
+    // Sent one by one: QTest would add Shift presses and releases of its own.
+    const auto send = [&](QEvent::Type type, int key, Qt::KeyboardModifiers mods) {
+        QKeyEvent e(type, key, mods);
+        QApplication::sendEvent(&memo, &e);
+    };
+    send(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    send(QEvent::KeyPress, Qt::Key_Left, Qt::ShiftModifier);
+    send(QEvent::KeyRelease, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(edit::selLength(memo), 1);
+    EXPECT_TRUE(memo.passes.empty());
+    send(QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_EQ(memo.passes, Passes{"full"});
+    memo.passes.clear();
+    send(QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier | Qt::ControlModifier);  // Ctrl still down
+    EXPECT_TRUE(memo.passes.empty());
+}
+
+TEST_F(MemoTriggers, MouseButtons) {
+    QWidget* vp = memo.viewport();
+    QTest::mousePress(vp, Qt::RightButton, {}, At(1));
+    QTest::mouseRelease(vp, Qt::RightButton, {}, At(1));
+    EXPECT_TRUE(memo.passes.empty());
+
+    QTest::mousePress(vp, Qt::LeftButton, Qt::ControlModifier, At(1));
+    EXPECT_TRUE(memo.passes.empty());
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::ControlModifier, At(1));
+    EXPECT_EQ(memo.passes, Passes{"full"});
+
+    memo.passes.clear();
+    int clicks = 0;
+    memo.OnClick = [&](TColorMemo*) { ++clicks; };
+    QTest::mouseClick(vp, Qt::LeftButton, {}, At(12));
+    EXPECT_EQ(memo.passes, (Passes{"full", "full"}));
+    EXPECT_EQ(clicks, 1);
+
+    memo.passes.clear();
+    QTest::mouseMove(vp, At(2));
+    EXPECT_TRUE(memo.passes.empty());
+}
+
+TEST_F(MemoTriggers, ScrollRaisesItsEventThenAFullPass) {
+    std::string text;
+    for (int i = 0; i < 100; ++i) text += "bind line\r\n";
+    SetText(text);
+    Passes order;
+    memo.OnVScroll = [&](TColorMemo*) { order.push_back("vscroll"); };
+    memo.verticalScrollBar()->setValue(10);
+    order.insert(order.end(), memo.passes.begin(), memo.passes.end());
+    EXPECT_EQ(order, (Passes{"vscroll", "full"}));
+}
+
+TEST_F(MemoTriggers, ColorLimMaxKeepsOrReleasesTheArray) {
+    memo.SetColorLimMax(3);
+    memo.DrawArray()[1].Color = 42;
+    memo.SetColorLimMax(3);
+    EXPECT_EQ(memo.DrawArray()[1].Color, 42u);
+    memo.SetColorLimMax(0);
+    EXPECT_TRUE(memo.DrawArray().empty());
+}
+
+}  // namespace
