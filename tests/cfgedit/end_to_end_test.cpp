@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -76,7 +77,7 @@ TEST(EndToEnd, LookUpAddColourAndRestart) {
         QFont big = memo.font();
         big.setPointSize(20);
         memo.setFont(big);
-        p.settings->findChild<QCheckBox>("cbAutoFont")->setChecked(true);
+        p.settings->findChild<QCheckBox*>("cbAutoFont")->setChecked(true);
         p.editor->show();
         dialogs.paths.push_back(dir.path("my.cfg"));
         QTest::mouseClick(p.editor->findChild<QWidget*>("btOpen"), Qt::LeftButton);
@@ -100,6 +101,7 @@ TEST(EndToEnd, LookUpAddColourAndRestart) {
         ASSERT_TRUE(commandExists(p.glav.base(), "my_newcmd"));
         EXPECT_TRUE(services.errors.empty());
 
+        edit::setSelection(memo, 0, 0);  // the selection paints over every rule
         QTest::qWait(20);
         EXPECT_TRUE(lineHasColour(memo, 0, navy)) << "bind is a known command";
         EXPECT_TRUE(lineHasColour(memo, 1, navy)) << "the new command is coloured at once";
@@ -110,7 +112,7 @@ TEST(EndToEnd, LookUpAddColourAndRestart) {
         Program again;
         EXPECT_TRUE(commandExists(again.glav.base(), "my_newcmd"));
         EXPECT_EQ(tipOf(again.glav.base(), "my_newcmd"), "Mine, added from the editor.\r\n");
-        EXPECT_TRUE(again.settings->findChild<QCheckBox>("cbAutoFont")->isChecked());
+        EXPECT_TRUE(again.settings->findChild<QCheckBox*>("cbAutoFont")->isChecked());
         EXPECT_EQ(again.editor->memoView().font().pointSize(), 20);
         EXPECT_EQ(again.editor->memoView().ColorRules().Count(), 3);
     }
