@@ -63,6 +63,14 @@ TEST_F(CfgView, LayoutOfTheWindow) {
     EXPECT_EQ(w.memo().geometry(), QRect(8, 32, 641, 329));
     EXPECT_EQ(w.memo().lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_EQ(w.memo().ColorRules().Count(), 0) << "no rules before the settings or an append build them";
+
+    auto* tips2 = w.editorChild<QPlainTextEdit>("memoTips2");
+    QTest::keyClicks(tips2, "ab");
+    QTest::keyClick(tips2, Qt::Key_Return);
+    QTest::keyClick(tips2, Qt::Key_Enter);
+    EXPECT_EQ(tips2->toPlainText(), "ab") << "Enter puts no line break into the description";
+    QTest::keyClick(&w.memo(), Qt::Key_Tab);
+    EXPECT_EQ(w.memoText(), "\t") << "Tab is typed into the config";
 }
 
 TEST_F(CfgView, OpenMakesEveryBreakCrLfAndReportsDone) {
