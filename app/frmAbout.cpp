@@ -78,11 +78,6 @@ void TfrmAbout::FormCreate() {
     ui->lblVersion->setText(QStringLiteral("v1.1"));
 }
 
-void TfrmAbout::Open() {
-    if (mainWindow) mainWindow->setEnabled(false);
-    show();
-}
-
 void TfrmAbout::CloseBox() {
     close();
     if (mainWindow) mainWindow->setEnabled(true);

@@ -17,10 +17,9 @@ public:
     explicit TfrmAbout(QWidget* parent = nullptr);
     ~TfrmAbout() override;
 
-    // The window disabled while the box is shown; start-up sets it.
+    // The main window, disabled by its "About..." while the box is shown and
+    // enabled again when the box closes; start-up sets it.
     void setMainWindow(QWidget* window) { mainWindow = window; }
-    // The main window's "About...": disable the main window, then show the box.
-    void Open();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -49,8 +49,10 @@ protected:
         return widget;
     }
 
+    // What the main window's "About..." does.
     void open() {
-        about.Open();
+        mainWindow.setEnabled(false);
+        about.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
     }
 
@@ -118,7 +120,7 @@ TEST_F(AboutBox, SignatureShowsInItsColours) {
     EXPECT_GT(maroon, 10);
 }
 
-TEST_F(AboutBox, OpeningDisablesTheMainWindowAndABackgroundClickClosesIt) {
+TEST_F(AboutBox, MainWindowTakesNoClicksUntilABackgroundClickClosesTheBox) {
     QSignalSpy clicks(mainButton, &QPushButton::clicked);
     for (int round = 0; round < 2; ++round) {
         open();
