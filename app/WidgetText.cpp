@@ -5,7 +5,6 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QTextEdit>
-#include <algorithm>
 
 #include "NameOrder.h"
 #include "QtText.h"
@@ -30,8 +29,7 @@ std::vector<std::string> memoLines(const QTextEdit* memo) {
 }
 
 void fillSorted(QListWidget* list, std::vector<std::string> names) {
-    std::stable_sort(names.begin(), names.end(),
-                     [](const std::string& a, const std::string& b) { return nameLess(a, b); });
+    sortNames(names);
     QStringList items;
     items.reserve(qsizetype(names.size()));
     for (const auto& name : names) items.append(toQString(name));

@@ -4,6 +4,7 @@
 #include "BaseLoader.h"
 #include "BaseLookup.h"
 #include "Cp1251.h"
+#include "EventPump.h"
 #include "GlavTexts.h"
 #include "Guard.h"
 #include "QtText.h"
@@ -18,8 +19,6 @@ namespace {
 std::string basePath() { return ProgramDir() + glav::kBaseFile; }
 
 std::string text(const char* utf8) { return cp1251::fromUtf8(utf8); }
-
-void letEventsRun() { application::processMessages(); }
 
 // The hourglass stays up only while the search runs, error or not.
 struct HourGlass {
@@ -45,7 +44,7 @@ bool TfrmGlav::FormCreate() {
 void TfrmGlav::LoadBase() {
     base_.clear();
     clearList(ui->boxCmd);
-    loadBaseFile(base_, basePath(), letEventsRun);
+    loadBaseFile(base_, basePath(), EventPump());
     setCaption(ui->lblCount, text(glav::kCount) + std::to_string(base_.baseCount()));
 }
 
@@ -94,7 +93,7 @@ void TfrmGlav::SearchTips() {
     std::vector<std::string> names;
     {
         const HourGlass busy;
-        names = searchTips(base_, input(), letEventsRun);
+        names = searchTips(base_, input(), EventPump());
     }
     const size_t count = names.size();
     fillSorted(ui->boxCmd, std::move(names));
@@ -104,7 +103,7 @@ void TfrmGlav::SearchTips() {
 
 bool TfrmGlav::CommandExists() {
     if (!addMode) return false;
-    if (!commandExists(base_, input(), letEventsRun)) return false;
+    if (!commandExists(base_, input(), EventPump())) return false;
     setCaption(ui->lblTip, text(glav::kCommand) + input() + text(glav::kExists));
     ui->txtInput->setFocus();
     ui->txtInput->selectAll();

@@ -1,16 +1,15 @@
 #include "NameOrder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Cp1251.h"
 
-bool nameLess(std::string_view a, std::string_view b) {
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        const auto x = static_cast<unsigned char>(cp1251::upperChar(a[i]));
-        const auto y = static_cast<unsigned char>(cp1251::upperChar(b[i]));
-        if (x != y) return x < y;
-    }
-    if (a.size() != b.size()) return a.size() < b.size();
-    return a < b;
+void sortNames(std::vector<std::string>& names) {
+    // Upper-case each name once rather than at every comparison.
+    std::vector<std::pair<std::string, std::string>> keyed;
+    keyed.reserve(names.size());
+    for (auto& name : names) keyed.emplace_back(cp1251::upper(name), std::move(name));
+    std::sort(keyed.begin(), keyed.end());
+    for (size_t i = 0; i < keyed.size(); ++i) names[i] = std::move(keyed[i].second);
 }

@@ -2,6 +2,7 @@
 // The order of the sorted command list: letter case ignored (the system's
 // upper-casing), then the bytes themselves so that equal-looking names
 // keep a fixed order.
-#include <string_view>
+#include <string>
+#include <vector>
 
-bool nameLess(std::string_view a, std::string_view b);
+void sortNames(std::vector<std::string>& names);

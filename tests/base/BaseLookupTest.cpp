@@ -77,15 +77,10 @@ TEST(Walks, SurviveABaseReloadedByAnEventBetweenEntries) {
 }
 
 TEST(NameOrder, IgnoresCaseThenKeepsAFixedOrder) {
-    const struct {
-        std::string a, b;
-        bool less;
-    } cases[] = {
-        {"abc", "ABD", true}, {"ABD", "abc", false}, {"cg", "cg_fov", true},
-        {"CG", "cg", true},   {"cg", "CG", false},   {w1251("ё"), w1251("Ж"), true},
-        {"z", w1251("а"), true},
-    };
-    for (const auto& c : cases) EXPECT_EQ(nameLess(c.a, c.b), c.less) << c.a << " < " << c.b;
+    std::vector<std::string> names = {"cg_fov", "ABD", "CG", w1251("а"), "abc", "cg", w1251("Ж"), "z",
+                                      w1251("ё"), "cg"};
+    sortNames(names);
+    EXPECT_EQ(names, (Names{"abc", "ABD", "CG", "cg", "cg", "cg_fov", "z", w1251("ё"), w1251("а"), w1251("Ж")}));
 }
 
 }  // namespace
