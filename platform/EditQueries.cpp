@@ -72,13 +72,19 @@ QPoint posFromChar(const QPlainTextEdit& e, int charIndex) {
     return e.cursorRect(c).topLeft();
 }
 
+QTextBlock blockOfChar(const QPlainTextEdit& e, int charIndex, int* column) {
+    const int position = positionOfIndex(e, charIndex);
+    const QTextBlock b = e.document()->findBlock(position);
+    *column = position - b.position();
+    return b;
+}
+
 QPointF exactPosFromChar(const QPlainTextEdit& e, int charIndex) {
     const QPoint p = posFromChar(e, charIndex);
     if (p.x() < 0 && p.y() < 0) return p;
     // The control rounds the layout's x to whole pixels; put the fraction back.
-    const int position = positionOfIndex(e, charIndex);
-    const QTextBlock b = e.document()->findBlock(position);
-    const int column = position - b.position();
+    int column = 0;
+    const QTextBlock b = blockOfChar(e, charIndex, &column);
     const QTextLine line = b.layout()->lineForTextPosition(column);
     if (!line.isValid()) return p;
     const qreal x = line.cursorToX(column);

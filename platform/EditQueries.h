@@ -5,6 +5,7 @@
 // pos(block n) + n. An index on a line's CR or LF stands for that line's end.
 #include <QPoint>
 #include <QPointF>
+#include <QTextBlock>
 #include <string>
 
 class QPlainTextEdit;
@@ -23,6 +24,10 @@ QPoint posFromChar(const QPlainTextEdit& e, int charIndex);
 // The same with the fraction of a pixel at which the edit control draws the
 // glyph, for text drawn over its own.
 QPointF exactPosFromChar(const QPlainTextEdit& e, int charIndex);
+
+// The line (block) holding charIndex and the character's column in it; a
+// line break gives the line's end.
+QTextBlock blockOfChar(const QPlainTextEdit& e, int charIndex, int* column);
 
 struct CharAtPoint {
     int charIndex;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Colors.h"
+#include "EditPositions.h"
 #include "KeyDrawEvent.h"
 #include "MemoCaret.h"
 #include "pass/HotSpot.h"
@@ -103,7 +104,7 @@ private:
     bool CanColor() const;
     QRect CaretLineRect() const;
     void RunPass(bool CaretLineOnly);
-    ScanExtent FindScanExtent(bool CaretLineOnly) const;
+    ScanExtent FindScanExtent(bool CaretLineOnly);
     const char* CopyScannedText(const ScanExtent& Extent, int CaretLine);
     int ProduceKeys(const char* FromPos, int Limit, int SelStart, int SelLength);
 
@@ -118,6 +119,7 @@ private:
     bool FClicked = false;
 
     QPainter* FCanvas = nullptr;  // bound while a paint runs the pass
+    EditPositions FPositions{*this};
     TKeyDescrList FKeyList{100};
     TKeyRange FKeyRange;
     TKeyMerge FMerge;

@@ -44,18 +44,19 @@ void TColorMemo::paintEvent(QPaintEvent* e) {
 
 void TColorMemo::RunPass(bool CaretLineOnly) {
     FCanvas->setFont(font());
+    FPositions.reset();
     const int selStart = edit::selStart(*this), selLength = edit::selLength(*this);
     FColorRules.CompileRules();
     const ScanExtent extent = FindScanExtent(CaretLineOnly);
     const char* fromPos = CopyScannedText(extent, RedrawAlways ? GetCaretLine() : -1);
     ProduceKeys(fromPos, extent.Limit, selStart, selLength);
     FMerge.Merge(FKeyList, FKeyRange);
-    TRunPainter(*this, *FCanvas, FTextBuf.data(),
+    TRunPainter(*this, FPositions, *FCanvas, FTextBuf.data(),
                 {FColor, FFontColor, FHotSpot.Underlined, edit::lineHeight(*this), &OnDrawKey})
         .DrawRuns(FKeyList);
 }
 
-TColorMemo::ScanExtent TColorMemo::FindScanExtent(bool CaretLineOnly) const {
+TColorMemo::ScanExtent TColorMemo::FindScanExtent(bool CaretLineOnly) {
     const int first = CaretLineOnly ? GetCaretLine() : GetFirstVisibleLine();
     const int count = CaretLineOnly ? 1 : edit::listLineCount(*this) - first;
     // Spans may begin up to KeyMaxHeight - 1 lines above the first line; the
@@ -67,7 +68,7 @@ TColorMemo::ScanExtent TColorMemo::FindScanExtent(bool CaretLineOnly) const {
     int last = start;
     for (int line = first; line < first + count; ++line) {
         const int ci = edit::lineIndex(*this, line);
-        const int y = edit::posFromChar(*this, ci).y();
+        const int y = FPositions.posFromChar(ci).y();
         if (y < 0 || y + height >= bottom) return {start, line, ci};
         last = line;
     }

@@ -1,99 +1,97 @@
 #include "RunPainter.h"
 
+#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextLayout>
 
+#include "EditPositions.h"
 #include "EditQueries.h"
 #include "QtColor.h"
 #include "QtText.h"
 #include "pass/TabKeys.h"
 
-TRunPainter::TRunPainter(const QPlainTextEdit& Memo, QPainter& Canvas, const char* Text, const Settings& S)
-    : FMemo(Memo), FCanvas(Canvas), FText(Text), FSettings(S), FMetrics(Canvas.font()) {}
+TRunPainter::TRunPainter(const QPlainTextEdit& Memo, EditPositions& Positions, QPainter& Canvas,
+                         const char* Text, const Settings& S)
+    : FMemo(Memo), FPositions(Positions), FCanvas(Canvas), FText(Text), FSettings(S) {}
 
 void TRunPainter::DrawRuns(const TKeyDescrList& Runs) {
-    for (int i = 0; i < Runs.Count() && Runs[i].BegPos != TKeyDescr::NoSpan; ++i) DrawRun(Runs[i]);
+    for (int i = 0; i < Runs.Count() && Runs[i].BegPos != TKeyDescr::NoSpan; ++i) {
+        const TKeyDescr& run = Runs[i];
+        // The selection and tabs stay with the edit control.
+        if (run.EndPos == TKeyDescr::NoSpan || run.ZOrder >= zorder::Selection) continue;
+        DrawRun(run, FPositions.posFromChar(run.BegPos).y());
+    }
 }
 
-void TRunPainter::DrawRun(const TKeyDescr& Run) {
-    // The selection and tabs stay with the edit control.
-    if (Run.EndPos == TKeyDescr::NoSpan || Run.ZOrder >= zorder::Selection) return;
-    const QPointF at = edit::exactPosFromChar(FMemo, Run.BegPos);
-    const int endY = edit::posFromChar(FMemo, Run.EndPos).y();
+void TRunPainter::DrawRun(const TKeyDescr& Run, int BegY) {
     FCanvas.setPen(toQColor(Run.Color));
-    if (endY > at.y()) DrawMultiLine(Run, at, endY);
-    else DrawSingleLine(Run, at);
+    const int endY = FPositions.posFromChar(Run.EndPos).y();
+    if (endY > BegY) DrawMultiLine(Run, endY);
+    else DrawSingleLine(Run);
 }
 
-void TRunPainter::DrawSingleLine(const TKeyDescr& Run, QPointF At) {
-    if (Run.IsKeyword && *FSettings.OnDrawKey) {
-        const std::string key = Piece(Run.BegPos, Run.EndPos);
-        const QRect rect(qRound(At.x()), qRound(At.y()), qRound(FMetrics.horizontalAdvance(toQString(key))),
-                         FSettings.LineHeight);
-        FCanvas.save();
-        (*FSettings.OnDrawKey)(FCanvas, key, rect, FSettings.FontColor);
-        FCanvas.restore();
-        return;
-    }
-    if (Run.ZOrder == zorder::HotSpotMarker) {
-        // A solid block: the glyph on a background of its own colour.
-        const TColor background = FSettings.Background;
-        FSettings.Background = Run.Color;
-        DrawPiece(At, Run.BegPos, Run.EndPos);
-        FSettings.Background = background;
-        return;
-    }
-    const bool underline = Run.ZOrder == zorder::HotSpotText && FSettings.Underlined;
-    const QFont plain = FCanvas.font();
-    if (underline) {
-        QFont f = plain;
-        f.setUnderline(true);
-        FCanvas.setFont(f);
-    }
-    DrawPiece(At, Run.BegPos, Run.EndPos);
-    FCanvas.setFont(plain);
+void TRunPainter::DrawSingleLine(const TKeyDescr& Run) {
+    if (Run.IsKeyword && *FSettings.OnDrawKey) return DrawKeyword(Run);
+    // A marker is a solid block: its glyph on a background of its own colour.
+    if (Run.ZOrder == zorder::HotSpotMarker) return DrawPiece(Run.BegPos, Run.EndPos, Run.Color);
+    DrawPiece(Run.BegPos, Run.EndPos, FSettings.Background,
+              Run.ZOrder == zorder::HotSpotText && FSettings.Underlined);
 }
 
-void TRunPainter::DrawMultiLine(const TKeyDescr& Run, QPointF At, int EndY) {
+void TRunPainter::DrawKeyword(const TKeyDescr& Run) {
+    const std::string key(FText + Run.BegPos, FText + PieceEnd(Run.BegPos, Run.EndPos));
+    const QPoint at = FPositions.posFromChar(Run.BegPos);
+    const int width = qRound(QFontMetricsF(FCanvas.font()).horizontalAdvance(toQString(key)));
+    FCanvas.save();
+    FCanvas.setBackground(toQColor(FSettings.Background));
+    (*FSettings.OnDrawKey)(FCanvas, key, QRect(at.x(), at.y(), width, FSettings.LineHeight), FSettings.FontColor);
+    FCanvas.restore();
+}
+
+void TRunPainter::DrawMultiLine(const TKeyDescr& Run, int EndY) {
     int line = edit::lineFromChar(FMemo, Run.BegPos);
     int ls = edit::lineIndex(FMemo, line);
-    DrawPiece(At, Run.BegPos, ls + edit::lineLength(FMemo, ls) - 1);
+    DrawPiece(Run.BegPos, ls + edit::lineLength(FMemo, ls) - 1, FSettings.Background);
     // Middle lines whole; lines above the client area are passed over, so a
     // span that began there still colours its visible lines.
     for (++line; (ls = edit::lineIndex(FMemo, line)) >= 0; ++line) {
-        const QPointF p = edit::exactPosFromChar(FMemo, ls);
-        if (p.y() >= EndY) break;
-        if (p.y() >= 0) DrawPiece(p, ls, ls + edit::lineLength(FMemo, ls) - 1);
+        const int y = FPositions.posFromChar(ls).y();
+        if (y >= EndY) break;
+        if (y >= 0) DrawPiece(ls, ls + edit::lineLength(FMemo, ls) - 1, FSettings.Background);
     }
-    if (ls >= 0) DrawPiece(edit::exactPosFromChar(FMemo, ls), ls, Run.EndPos);
+    if (ls >= 0) DrawPiece(ls, Run.EndPos, FSettings.Background);
 }
 
-// Tabs are left out: the text after one goes where the edit control put it.
-void TRunPainter::DrawPiece(QPointF At, int From, int To) {
-    const std::string text = Piece(From, To);
-    size_t segment = 0;
-    for (size_t i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && text[i] != '\t') continue;
-        if (i > segment) {
-            const QPointF p = segment == 0 ? At : edit::exactPosFromChar(FMemo, From + int(segment));
-            TextOut(p, text.substr(segment, i - segment));
-        }
-        segment = i + 1;
+void TRunPainter::DrawPiece(int From, int To, TColor Background, bool Underline) {
+    const int end = PieceEnd(From, To);
+    if (end <= From) return;
+    const EditPositions::Place place = FPositions.place(From);
+    const QTextBlock& block = place.block;
+    const int first = place.column;
+    const int last = first + (end - From);  // one past the piece
+    const QTextLine line = block.layout()->lineForTextPosition(first);
+    if (!line.isValid()) return;
+    const QPointF& origin = place.origin;
+    const QPointF at(origin.x() + line.cursorToX(first), origin.y() + line.y());
+    // Opaque over whole pixels, as the edit control's cells cover them.
+    const int left = qRound(at.x()), right = qRound(origin.x() + line.cursorToX(last));
+    FCanvas.fillRect(left, qRound(at.y()), right - left, FSettings.LineHeight, toQColor(Background));
+    for (const QGlyphRun& glyphs : block.layout()->glyphRuns(first, last - first))
+        FCanvas.drawGlyphRun(origin, glyphs);
+    if (Underline) {
+        const QFontMetricsF metrics(FCanvas.font());
+        const qreal baseline = origin.y() + line.y() + line.ascent();
+        FCanvas.fillRect(QRectF(left, baseline + metrics.underlinePos(), right - left, metrics.lineWidth()),
+                         FCanvas.pen().color());
     }
 }
 
-void TRunPainter::TextOut(QPointF At, const std::string& Text) {
-    const QString s = toQString(Text);
-    // Opaque, over whole pixels as the edit control's cells cover them.
-    const int left = qRound(At.x()), right = qRound(At.x() + FMetrics.horizontalAdvance(s));
-    FCanvas.fillRect(left, qRound(At.y()), right - left, FSettings.LineHeight, toQColor(FSettings.Background));
-    FCanvas.drawText(QPointF(At.x(), At.y() + FMetrics.ascent()), s);
-}
-
-// From..To, stopping at the first zero; line breaks at its end are not drawn.
-std::string TRunPainter::Piece(int From, int To) const {
+// One past the piece's last drawn character.
+int TRunPainter::PieceEnd(int From, int To) const {
     int end = From;
     while (end <= To && FText[end] != 0) ++end;
     while (end > From && (FText[end - 1] == '\r' || FText[end - 1] == '\n')) --end;
-    return std::string(FText + From, FText + end);
+    return end;
 }

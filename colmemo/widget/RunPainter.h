@@ -1,8 +1,7 @@
 #pragma once
-// Draws the runs of a colour pass over the edit control's text, each piece at
-// the position the edit control reports for its first character, opaque on
-// the memo's background.
-#include <QFontMetricsF>
+// Draws the runs of a colour pass over the edit control's text: each piece is
+// the edit control's own glyphs of those characters, at the places it laid
+// them out, in the run's colour on an opaque background.
 #include <QPointF>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "KeyDrawEvent.h"
 #include "scan/KeyDescrList.h"
 
+class EditPositions;
 class QPainter;
 class QPlainTextEdit;
 
@@ -24,22 +24,25 @@ public:
     };
 
     // Text is the memo's text by index; pieces stop at its first zero.
-    TRunPainter(const QPlainTextEdit& Memo, QPainter& Canvas, const char* Text, const Settings& S);
+    TRunPainter(const QPlainTextEdit& Memo, EditPositions& Positions, QPainter& Canvas, const char* Text,
+                const Settings& S);
 
     // Slots from 0 up to the first empty one.
     void DrawRuns(const TKeyDescrList& Runs);
 
 private:
-    void DrawRun(const TKeyDescr& Run);
-    void DrawSingleLine(const TKeyDescr& Run, QPointF At);
-    void DrawMultiLine(const TKeyDescr& Run, QPointF At, int EndY);
-    void DrawPiece(QPointF At, int From, int To);
-    void TextOut(QPointF At, const std::string& Text);
-    std::string Piece(int From, int To) const;
+    void DrawRun(const TKeyDescr& Run, int BegY);
+    void DrawSingleLine(const TKeyDescr& Run);
+    void DrawMultiLine(const TKeyDescr& Run, int EndY);
+    void DrawKeyword(const TKeyDescr& Run);
+    // Characters From..To of one line, line breaks and anything after the
+    // text's first zero left out.
+    void DrawPiece(int From, int To, TColor Background, bool Underline = false);
+    int PieceEnd(int From, int To) const;
 
     const QPlainTextEdit& FMemo;
+    EditPositions& FPositions;
     QPainter& FCanvas;
     const char* FText;
     Settings FSettings;
-    QFontMetricsF FMetrics;
 };

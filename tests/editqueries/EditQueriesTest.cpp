@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
+#include "EditPositions.h"
 #include "EditQueries.h"
 #include "QtText.h"
 #include "TestFiles.h"
@@ -115,6 +116,29 @@ TEST_F(EditQueries, EveryByteSurvivesTheRoundTrip) {
         if (b != '\r' && b != '\n') bytes.push_back(char(b));
     edit::setText(memo, bytes);
     EXPECT_EQ(edit::text(memo), bytes);  // no-break space and C1 bytes too
+}
+
+}  // namespace
+
+namespace {
+
+// The positions of one paint must be the edit control's own, everywhere.
+TEST_F(EditQueries, PaintPositionsMatchTheControls) {
+    std::string many;
+    for (int i = 0; i < 60; ++i) many += i % 3 ? w1251("\tэхо line\r\n") : std::string("\r\n");
+    edit::setText(memo, many);
+    memo.verticalScrollBar()->setValue(7);
+    memo.horizontalScrollBar()->setValue(3);
+    EditPositions positions(memo);
+    // Lines below, above and far from the first one asked for. (Far below the
+    // window the control stops measuring; only the visible lines count there.)
+    for (int line : {9, 10, 14, 8, 2, 0}) {
+        const int start = edit::lineIndex(memo, line);
+        for (int index = start; index <= start + edit::lineLength(memo, start) + 2; ++index) {
+            EXPECT_EQ(positions.posFromChar(index), edit::posFromChar(memo, index)) << index;
+            EXPECT_EQ(positions.exactPosFromChar(index), edit::exactPosFromChar(memo, index)) << index;
+        }
+    }
 }
 
 }  // namespace

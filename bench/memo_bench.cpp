@@ -1,0 +1,118 @@
+// The colour memo on the offscreen platform: typing in a small and a large
+// coloured config, and a full repaint against a bare edit control.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <memory>
+#include <string>
+
+#include "EditQueries.h"
+#include "widget/ColorMemo.h"
+
+namespace {
+
+constexpr int kScreenLines = 50;
+
+std::string CommandName(int i) { return "cg_var" + std::to_string(i * 7919 % 100000); }
+
+// A config the way players write them: commands, quoted values, comments.
+std::string Config(int lines) {
+    std::string text;
+    for (int i = 0; i < lines; ++i) {
+        switch (i % 4) {
+        case 0: text += "seta " + CommandName(i % 1000) + " \"" + std::to_string(i) + "\""; break;
+        case 1: text += "bind MOUSE1 \"+attack; " + CommandName(i % 997) + " 1\" // fire"; break;
+        case 2: text += "// " + CommandName(i % 991) + " was here"; break;
+        default: text += CommandName(i % 983) + " 0"; break;
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+// The editor's three rules: values, keywords from the command base, comments.
+void AddProgramRules(TDrawRules& rules) {
+    TColorRule& values = rules.Add();
+    values.KeyBegEndLst().push_back("\";\";$0000FFFF");
+    TColorRule& keywords = rules.Add();
+    keywords.KeyDrawingType = dtKeyShow;
+    keywords.ZOrder = 1;
+    for (int i = 0; i < 1000; ++i) keywords.Keywords().push_back(CommandName(i) + ";$0000FF00");
+    TColorRule& comments = rules.Add();
+    comments.KeyDrawingType = dtBeginLineEnd;
+    comments.ZOrder = 2;
+    comments.KeyLineEndLst().push_back("//;$00808080");
+    rules.NeedCompile = true;
+}
+
+template <class Edit>
+void ShowScreen(Edit& e, const std::string& text) {
+    e.setFont(QFont("DejaVu Sans Mono", 10));
+    e.setLineWrapMode(QPlainTextEdit::NoWrap);
+    edit::setText(e, text);
+    e.resize(900, edit::lineHeight(e) * (kScreenLines + 1) + 12);
+    e.show();
+    QApplication::processEvents();
+}
+
+std::unique_ptr<TColorMemo> ColouredMemo(int lines) {
+    auto memo = std::make_unique<TColorMemo>();
+    memo->SetColor(colors::clBlack);
+    memo->SetFontColor(colors::clWhite);
+    AddProgramRules(memo->ColorRules());
+    ShowScreen(*memo, Config(lines));
+    memo->setFocus();
+    // The caret in the middle of the file, on a command's line.
+    const int line = lines / 2 + 3;
+    memo->verticalScrollBar()->setValue(line - kScreenLines / 2);
+    edit::setSelection(*memo, edit::lineIndex(*memo, line) + 3, 0);
+    QApplication::processEvents();
+    return memo;
+}
+
+void TypeChar(benchmark::State& state, int lines) {
+    auto memo = ColouredMemo(lines);
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+        QApplication::sendEvent(memo.get(), &press);
+        QApplication::processEvents();  // whatever the edit control left to repaint
+        state.PauseTiming();
+        memo->undo();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void BM_TypeCharLargeConfig(benchmark::State& state) { TypeChar(state, 10000); }
+void BM_TypeCharSmallConfig(benchmark::State& state) { TypeChar(state, 100); }
+
+template <class Edit>
+void Repaint(benchmark::State& state, Edit& e) {
+    for (auto _ : state) e.viewport()->repaint();
+}
+
+void BM_FullRepaint(benchmark::State& state) {
+    auto memo = ColouredMemo(kScreenLines * 2);
+    memo->verticalScrollBar()->setValue(0);
+    Repaint(state, *memo);
+}
+
+void BM_PlainRepaint(benchmark::State& state) {
+    QPlainTextEdit plain;
+    QPalette p = plain.palette();
+    p.setColor(QPalette::Base, Qt::black);
+    p.setColor(QPalette::Text, Qt::white);
+    plain.setPalette(p);
+    ShowScreen(plain, Config(kScreenLines * 2));
+    Repaint(state, plain);
+}
+
+}  // namespace
+
+BENCHMARK(BM_TypeCharLargeConfig)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TypeCharSmallConfig)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainRepaint)->Unit(benchmark::kMicrosecond);
