@@ -1,0 +1,81 @@
+// Any base file, any command appended to it: reading the file back must give
+// the old entries unchanged plus exactly the new one, with nothing of its
+// text lost or invented (blanks aside, which the appender may add).
+// Input: base bytes, NUL, name, then NUL-separated description lines.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "BaseAppender.h"
+#include "BaseLoader.h"
+
+namespace {
+
+const std::string& scratchFile() {
+    static const std::string path = [] {
+        char name[] = "/tmp/base_appender_fuzzXXXXXX";
+        close(mkstemp(name));
+        return std::string(name);
+    }();
+    return path;
+}
+
+std::vector<std::string> split(const std::string& bytes) {
+    std::vector<std::string> parts(1);
+    for (char c : bytes) {
+        if (c == '\0') parts.emplace_back();
+        else parts.back() += c;
+    }
+    return parts;
+}
+
+std::string withoutBreaksAndBlanks(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != '\r' && c != '\n' && c != ' ' && c != '\x1A') out += c;
+    return out;
+}
+
+void check(bool ok) {
+    if (!ok) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::string> parts = split(std::string(reinterpret_cast<const char*>(data), size));
+    if (parts.size() < 2 || !isStorableName(parts[1])) return 0;
+    const std::string base = parts[0], name = parts[1];
+    // A byte 26 already in the file hides everything after it, appended or not.
+    if (base.find('\x1A') != std::string::npos) return 0;
+    const std::vector<std::string> description(parts.begin() + 2, parts.end());
+
+    const std::string& path = scratchFile();
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(base.data(), 1, base.size(), f);
+    std::fclose(f);
+    CommandBase before, after;
+    loadBaseFile(before, path);
+    if (before.baseCount() == CommandBase::kCapacity) return 0;
+    appendCommand(path, name, description);
+    loadBaseFile(after, path);
+
+    check(after.baseCount() == before.baseCount() + 1);
+    for (int i = 1; i <= before.baseCount(); ++i) {
+        check(after.entry(i).cmd == before.entry(i).cmd);
+        check(after.entry(i).tip == before.entry(i).tip);
+    }
+    const baseType& added = after.entry(after.baseCount());
+    std::string expectedName;
+    for (char c : name)
+        if (c != ' ' && c != '\t') expectedName += c;
+    check(added.cmd == expectedName);
+    std::string written;
+    for (const auto& line : description) written += line;
+    check(withoutBreaksAndBlanks(added.tip) == withoutBreaksAndBlanks(written));
+    return 0;
+}
