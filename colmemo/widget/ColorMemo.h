@@ -119,6 +119,7 @@ private:
     bool FClicked = false;
 
     QPainter* FCanvas = nullptr;  // bound while a paint runs the pass
+    QRect FPaintRect;             // what that paint covers
     EditPositions FPositions{*this};
     TKeyDescrList FKeyList{100};
     TKeyRange FKeyRange;

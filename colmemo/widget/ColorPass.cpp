@@ -32,6 +32,7 @@ void TColorMemo::paintEvent(QPaintEvent* e) {
     QPlainTextEdit::paintEvent(e);
     QPainter painter(viewport());
     FCanvas = &painter;
+    FPaintRect = e->rect();
     try {
         RedrawColors(this, CaretLineRect().contains(e->rect()));
     } catch (const std::exception& error) {
@@ -52,7 +53,7 @@ void TColorMemo::RunPass(bool CaretLineOnly) {
     ProduceKeys(fromPos, extent.Limit, selStart, selLength);
     FMerge.Merge(FKeyList, FKeyRange);
     TRunPainter(*this, FPositions, *FCanvas, FTextBuf.data(),
-                {FColor, FFontColor, FHotSpot.Underlined, edit::lineHeight(*this), &OnDrawKey})
+                {FColor, FFontColor, FHotSpot.Underlined, edit::lineHeight(*this), &OnDrawKey, FPaintRect})
         .DrawRuns(FKeyList);
 }
 

@@ -75,9 +75,11 @@ void TRunPainter::DrawPiece(int From, int To, TColor Background, bool Underline)
     if (!line.isValid()) return;
     const QPointF& origin = place.origin;
     const QPointF at(origin.x() + line.cursorToX(first), origin.y() + line.y());
+    const int top = qRound(at.y());
+    if (top >= FSettings.Painted.bottom() + 1 || top + FSettings.LineHeight <= FSettings.Painted.top()) return;
     // Opaque over whole pixels, as the edit control's cells cover them.
     const int left = qRound(at.x()), right = qRound(origin.x() + line.cursorToX(last));
-    FCanvas.fillRect(left, qRound(at.y()), right - left, FSettings.LineHeight, toQColor(Background));
+    FCanvas.fillRect(left, top, right - left, FSettings.LineHeight, toQColor(Background));
     for (const QGlyphRun& glyphs : block.layout()->glyphRuns(first, last - first))
         FCanvas.drawGlyphRun(origin, glyphs);
     if (Underline) {

@@ -3,6 +3,7 @@
 // the edit control's own glyphs of those characters, at the places it laid
 // them out, in the run's colour on an opaque background.
 #include <QPointF>
+#include <QRect>
 #include <string>
 
 #include "Colors.h"
@@ -21,6 +22,7 @@ public:
         bool Underlined;  // hot-spot text
         int LineHeight;
         const TKeyDrawEvent* OnDrawKey;
+        QRect Painted;  // pieces wholly outside it would be clipped away: not drawn
     };
 
     // Text is the memo's text by index; pieces stop at its first zero.

@@ -1,5 +1,6 @@
 // What starts a colour pass, observed through RedrawColors.
 #include <QApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTest>
@@ -126,6 +127,38 @@ TEST_F(MemoTriggers, ColorLimMaxKeepsOrReleasesTheArray) {
     EXPECT_EQ(memo.DrawArray()[1].Color, 42u);
     memo.SetColorLimMax(0);
     EXPECT_TRUE(memo.DrawArray().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// What is on the screen after the trigger's own repaints: the window's backing store.
+QImage OnScreen(QWidget& w) {
+    const QPoint at = w.mapTo(w.window(), QPoint(0, 0));
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(w.window()->winId(), at.x(), at.y(), w.width(), w.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(MemoTriggers, TriggersLeaveTheSamePictureAsAFullPaint) {
+    std::string text;
+    for (int i = 0; i < 30; ++i) text += "bind \"x\" // c\r\n";
+    SetText(text);
+    Caret(edit::lineIndex(memo, 3));
+    const std::function<void()> triggers[] = {
+        [&] { QTest::keyClicks(&memo, "bind "); },  // typed keyword turns red at once
+        [&] { QTest::keyClick(&memo, Qt::Key_Return); },
+        [&] { QTest::keyClick(&memo, Qt::Key_Down); },
+        [&] { memo.verticalScrollBar()->setValue(4); },
+        [&] { QTest::mouseClick(memo.viewport(), Qt::LeftButton, {}, At(edit::lineIndex(memo, 6) + 2)); },
+    };
+    for (const auto& trigger : triggers) {
+        trigger();
+        QApplication::processEvents();  // the caret keeps its phase: no timer runs in between
+        EXPECT_EQ(OnScreen(*memo.viewport()), memo.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 }  // namespace
