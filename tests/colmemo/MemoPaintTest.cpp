@@ -5,6 +5,7 @@
 
 #include "EditQueries.h"
 #include "MemoFixture.h"
+#include "RecordingServices.h"
 #include "TestFiles.h"
 
 namespace {
@@ -186,6 +187,43 @@ TEST_F(MemoPaint, NothingDrawnWithoutRulesOrWhenDisabled) {
     AddRule(dtKeyShow, "bind;red", 1);
     memo.setEnabled(false);
     EXPECT_EQ(Count(Shot(), Cells(0, 4), kRed), 0);
+}
+
+TEST_F(MemoPaint, OnDrawReportsSpansFromTheScanStart) {
+    AddRule(dtEventDraw, "", 3);
+    memo.SetColorLimMax(4);
+    std::string seenFrom;
+    memo.SetOnDraw([&](TColorRule&, const char* fromPos, std::span<TKeyDescr> a, int& count) {
+        seenFrom = fromPos;
+        a[0] = {2, 4, colors::clLime, 0, false};  // "def" of the first scanned line
+        count = 1;
+    });
+    std::string text;
+    for (int i = 0; i < 20; ++i) text += "abcdef\r\n";
+    SetText(text);
+    memo.verticalScrollBar()->setValue(3);
+    const QImage shot = Shot();
+    EXPECT_EQ(seenFrom.substr(0, 8), "abcdef\r\n");
+    const int line3 = edit::lineIndex(memo, 3);
+    EXPECT_GT(Count(shot, Cells(line3 + 2, 3), kLime), 10);
+    EXPECT_EQ(Count(shot, Cells(line3, 2), kLime), 0);
+}
+
+TEST_F(MemoPaint, FailingHandlerShowsTheErrorBoxAfterThePaint) {
+    RecordingServices services;
+    AddRule(dtKeyShow, "bind;red", 1);
+    memo.OnDrawKey = [](QPainter&, const std::string&, const QRect&, TColor) {
+        throw std::runtime_error("Access violation");
+    };
+    SetText("bind");
+    services.errors.clear();
+    Shot();
+    EXPECT_TRUE(services.errors.empty());  // not from inside the paint
+    QApplication::processEvents();
+    ASSERT_FALSE(services.errors.empty());
+    EXPECT_EQ(services.errors.front(), "Access violation");
+    memo.OnDrawKey = nullptr;
+    EXPECT_GT(Count(Shot(), Cells(0, 4), kRed), 10);  // the next paint is whole again
 }
 
 }  // namespace
