@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
@@ -140,9 +141,13 @@ TEST_F(AboutBox, MainWindowTakesNoClicksUntilABackgroundClickClosesTheBox) {
 TEST_F(AboutBox, AnyButtonPressedInTheTextClosesIt) {
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
         open();
-        QTest::mousePress(child<QTextEdit>("memoAbout")->viewport(), button, {}, QPoint(20, 10));
+        // Through the window, as the window system delivers it.
+        const QPoint inText = child<QTextEdit>("memoAbout")->viewport()->mapTo(&about, QPoint(20, 10));
+        QTest::mousePress(about.windowHandle(), button, {}, inText);
         EXPECT_FALSE(about.isVisible()) << button;
         EXPECT_TRUE(mainWindow.isEnabled()) << button;
+        // No menu pops up to swallow the next click on the main window.
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << button;
     }
 }
 
