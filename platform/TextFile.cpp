@@ -3,12 +3,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Cp1251.h"
+
 namespace {
 
 constexpr char kEndOfFile = 26;
 
 std::string openError(const std::string& path) { return "Cannot open file " + path; }
 std::string createError(const std::string& path) { return "Cannot create file " + path; }
+
+// Paths travel as Windows-1251 bytes like all system text; the file system
+// takes UTF-8, so a folder with Cyrillic letters still works.
+std::string native(const std::string& path) { return cp1251::toUtf8(path); }
+
+std::FILE* openFile(const std::string& path, const char* mode) {
+    return std::fopen(native(path).c_str(), mode);
+}
 
 std::string readAll(std::FILE* f) {
     std::string data;
@@ -21,7 +31,7 @@ std::string readAll(std::FILE* f) {
 }  // namespace
 
 TextReader::TextReader(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE* f = openFile(path, "rb");
     if (!f) throw FileError(openError(path));
     load(f, path);
 }
@@ -54,7 +64,7 @@ std::string TextReader::readLine() {
 }
 
 TextWriter::TextWriter(const std::string& path, WriteMode mode) : path_(path) {
-    file_ = std::fopen(path.c_str(), mode == WriteMode::Append ? "ab" : "wb");
+    file_ = openFile(path, mode == WriteMode::Append ? "ab" : "wb");
     if (!file_) throw FileError(mode == WriteMode::Append ? openError(path) : createError(path));
 }
 
@@ -80,7 +90,7 @@ void TextWriter::close() {
 }
 
 std::string readFileBytes(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE* f = openFile(path, "rb");
     if (!f) throw FileError(openError(path));
     std::string data = readAll(f);
     const bool failed = std::ferror(f);
@@ -91,19 +101,19 @@ std::string readFileBytes(const std::string& path) {
 
 void writeFileAtomically(const std::string& path, std::string_view bytes) {
     const std::string temp = path + ".tmp~";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    std::FILE* f = openFile(temp, "wb");
     if (!f) throw FileError(createError(path));
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     ok = std::fflush(f) == 0 && ok;
     ok = fsync(fileno(f)) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
-    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
+    if (!ok || std::rename(native(temp).c_str(), native(path).c_str()) != 0) {
+        std::remove(native(temp).c_str());
         throw FileError(createError(path));
     }
 }
 
 bool fileExists(const std::string& path) {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return ::stat(native(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }

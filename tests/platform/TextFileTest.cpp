@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <vector>
 
 #include "TestFiles.h"
@@ -91,3 +93,15 @@ TEST(TextFiles, AtomicWriteReplacesTheWholeFile) {
 }
 
 }  // namespace
+
+TEST(TextFiles, WorkInAFolderWithCyrillicLetters) {
+    ProgramDirFixture dir;
+    const std::string folderUtf8 = dir.path("Конфиги");
+    ASSERT_EQ(mkdir(folderUtf8.c_str(), 0700), 0);
+    const std::string file = w1251(folderUtf8 + "/база.tnw");
+
+    writeFileAtomically(file, "a\r\n");
+    TextWriter(file, WriteMode::Append).writeLine("b");
+    EXPECT_TRUE(fileExists(file));
+    EXPECT_EQ(readFileBytes(file), "a\r\nb\r\n");
+}
