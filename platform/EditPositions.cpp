@@ -35,7 +35,7 @@ const EditPositions::Line& EditPositions::line(int charIndex) {
     if (above) {
         origin = originBelow(*above, b);
     } else {
-        const QPoint start = edit::posFromChar(e_, edit::lineIndex(e_, number));
+        const QPointF start = edit::exactPosFromChar(e_, edit::lineIndex(e_, number));
         const QTextLine first = b.layout()->lineAt(0);
         origin = QPointF(start.x() - first.cursorToX(0), start.y() - first.y());
     }
