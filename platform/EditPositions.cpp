@@ -64,6 +64,12 @@ QPointF EditPositions::exactPosFromChar(int charIndex) {
     return {p.origin.x() + tl.cursorToX(p.column), p.origin.y() + tl.y()};
 }
 
+int EditPositions::lineTop(int charIndex) {
+    if (charIndex < 0 || charIndex > edit::textLength(e_)) return -1;
+    const Place p = place(charIndex);
+    return qRound(p.origin.y() + p.block.layout()->lineForTextPosition(p.column).y());
+}
+
 QPoint EditPositions::posFromChar(int charIndex) {
     const QPointF p = exactPosFromChar(charIndex);
     return {qRound(p.x()), qRound(p.y())};

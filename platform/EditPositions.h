@@ -25,6 +25,8 @@ public:
     void reset() { lines_.clear(); }
     Place place(int charIndex);
     QPoint posFromChar(int charIndex);
+    // posFromChar(charIndex).y() without placing the character in its line.
+    int lineTop(int charIndex);
     QPointF exactPosFromChar(int charIndex);
 
 private:

@@ -69,7 +69,7 @@ TColorMemo::ScanExtent TColorMemo::FindScanExtent(bool CaretLineOnly) {
     int last = start;
     for (int line = first; line < first + count; ++line) {
         const int ci = edit::lineIndex(*this, line);
-        const int y = FPositions.posFromChar(ci).y();
+        const int y = FPositions.lineTop(ci);
         if (y < 0 || y + height >= bottom) return {start, line, ci};
         last = line;
     }

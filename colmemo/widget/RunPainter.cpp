@@ -21,13 +21,13 @@ void TRunPainter::DrawRuns(const TKeyDescrList& Runs) {
         const TKeyDescr& run = Runs[i];
         // The selection and tabs stay with the edit control.
         if (run.EndPos == TKeyDescr::NoSpan || run.ZOrder >= zorder::Selection) continue;
-        DrawRun(run, FPositions.posFromChar(run.BegPos).y());
+        DrawRun(run, FPositions.lineTop(run.BegPos));
     }
 }
 
 void TRunPainter::DrawRun(const TKeyDescr& Run, int BegY) {
     FCanvas.setPen(toQColor(Run.Color));
-    const int endY = FPositions.posFromChar(Run.EndPos).y();
+    const int endY = FPositions.lineTop(Run.EndPos);
     if (endY > BegY) DrawMultiLine(Run, endY);
     else DrawSingleLine(Run);
 }
@@ -57,7 +57,7 @@ void TRunPainter::DrawMultiLine(const TKeyDescr& Run, int EndY) {
     // Middle lines whole; lines above the client area are passed over, so a
     // span that began there still colours its visible lines.
     for (++line; (ls = edit::lineIndex(FMemo, line)) >= 0; ++line) {
-        const int y = FPositions.posFromChar(ls).y();
+        const int y = FPositions.lineTop(ls);
         if (y >= EndY) break;
         if (y >= 0) DrawPiece(ls, ls + edit::lineLength(FMemo, ls) - 1, FSettings.Background);
     }

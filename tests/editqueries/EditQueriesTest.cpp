@@ -136,6 +136,7 @@ TEST_F(EditQueries, PaintPositionsMatchTheControls) {
         const int start = edit::lineIndex(memo, line);
         for (int index = start; index <= start + edit::lineLength(memo, start) + 2; ++index) {
             EXPECT_EQ(positions.posFromChar(index), edit::posFromChar(memo, index)) << index;
+            EXPECT_EQ(positions.lineTop(index), edit::posFromChar(memo, index).y()) << index;
             EXPECT_EQ(positions.exactPosFromChar(index), edit::exactPosFromChar(memo, index)) << index;
         }
     }
