@@ -80,7 +80,7 @@ void TRunPainter::DrawPiece(int From, int To, TColor Background, bool Underline)
     // Opaque over whole pixels, as the edit control's cells cover them.
     const int left = qRound(at.x()), right = qRound(origin.x() + line.cursorToX(last));
     FCanvas.fillRect(left, top, right - left, FSettings.LineHeight, toQColor(Background));
-    for (const QGlyphRun& glyphs : block.layout()->glyphRuns(first, last - first))
+    for (const QGlyphRun& glyphs : line.glyphRuns(first, last - first))
         FCanvas.drawGlyphRun(origin, glyphs);
     if (Underline) {
         const QFontMetricsF metrics(FCanvas.font());
