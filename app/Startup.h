@@ -3,7 +3,10 @@
 #include <memory>
 
 class QApplication;
+class TfrmAbout;
+class TfrmCfgView;
 class TfrmGlav;
+class TfrmSet;
 
 class AppWindows {
 public:
@@ -13,14 +16,20 @@ public:
     ~AppWindows();
 
     TfrmGlav& frmGlav() { return *frmGlav_; }
+    TfrmAbout& frmAbout() { return *frmAbout_; }
+    TfrmCfgView& frmCfgView() { return *frmCfgView_; }
+    TfrmSet& frmSet() { return *frmSet_; }
 
 private:
     AppWindows();
+    void wire();
 
-    // Declared in creation order, so they are destroyed in reverse.
+    // Declared in creation order, so they are destroyed in reverse: the
+    // settings window writes its file while the editor still exists.
     std::unique_ptr<TfrmGlav> frmGlav_;
-    // frmAbout (TfrmAbout), frmCfgView (TfrmCfgView) and frmSet (TfrmSet)
-    // are declared here, in this order.
+    std::unique_ptr<TfrmAbout> frmAbout_;
+    std::unique_ptr<TfrmCfgView> frmCfgView_;
+    std::unique_ptr<TfrmSet> frmSet_;
 };
 
 int runProgram(QApplication& app);

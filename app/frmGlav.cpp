@@ -7,6 +7,8 @@
 #include "Application.h"
 #include "Guard.h"
 #include "InputFilter.h"
+#include "SkinPicture.h"
+#include "TdxfShapedForm.h"
 #include "WidgetText.h"
 #include "ui_frmGlav.h"
 
@@ -14,8 +16,20 @@ TfrmGlav::TfrmGlav(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint);
+    createSkin();
     setMemoReadOnly(true);
     bindHandlers();
+}
+
+// The skin lies behind every control and gives the window its outline.
+void TfrmGlav::createSkin() {
+    auto* shForm = new TdxfShapedForm(this);
+    shForm->setObjectName("shForm");
+    shForm->setPicture(skinPicture());
+    shForm->setCaptionColor(colors::clBlack);
+    shForm->setAlwaysMove(true);
+    shForm->lower();
+    shForm->setActive(true);
 }
 
 TfrmGlav::~TfrmGlav() = default;

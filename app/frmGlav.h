@@ -51,6 +51,7 @@ protected:
 private:
     void bindHandlers();
     void EnterSearchMode();
+    void createSkin();
     void setMemoReadOnly(bool readOnly);
     std::string input() const;
 

@@ -49,6 +49,9 @@ void TfrmGlav::SetAddMode() {
     clearList(ui->boxCmd);
     ui->txtInput->setText(toQString(cp1251::fromUtf8(glav::kNewCommand)));
     ui->txtInput->selectAll();
+    // Typing must replace the selected prompt even when the list, now
+    // disabled, held the focus.
+    ui->txtInput->setFocus();
     ui->memoTips->clear();
     setMemoText(ui->memoTips, cp1251::fromUtf8(glav::kNewDescription));
     setMemoReadOnly(false);

@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     CommandBase base;
-    TextReader reader(bytes);
+    TextReader reader(TextReader::FromBytes{}, bytes);
     loadBase(base, reader);
     if (base.baseCount() > CommandBase::kCapacity) __builtin_trap();
     for (int i = 1; i <= base.baseCount(); ++i) {

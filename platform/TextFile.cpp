@@ -36,7 +36,7 @@ TextReader::TextReader(const std::string& path) {
     load(f, path);
 }
 
-TextReader::TextReader(std::string_view bytes) : data_(bytes) {
+TextReader::TextReader(FromBytes, std::string_view bytes) : data_(bytes) {
     data_ = data_.substr(0, data_.find(kEndOfFile));
 }
 

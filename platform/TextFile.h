@@ -19,8 +19,10 @@ public:
     std::string readLine();
     bool atEnd() const { return pos_ >= data_.size(); }
 
-    // Same reading rules over bytes already in memory.
-    explicit TextReader(std::string_view bytes);
+    // Same reading rules over bytes already in memory. Tagged, so a string of
+    // bytes is never taken for a path.
+    struct FromBytes {};
+    TextReader(FromBytes, std::string_view bytes);
 
 private:
     void load(std::FILE* f, const std::string& path);

@@ -40,7 +40,7 @@ SettingsRead readLines(TextReader& reader, const EditorSettings& start) {
 }  // namespace
 
 SettingsRead parseSettings(std::string_view bytes, const EditorSettings& start) {
-    TextReader reader(bytes);
+    TextReader reader(TextReader::FromBytes{}, bytes);
     return readLines(reader, start);
 }
 

@@ -9,7 +9,7 @@
 inline CommandBase baseOf(std::string_view utf8Text) {
     CommandBase base;
     const std::string bytes = w1251(utf8Text);
-    TextReader reader{std::string_view(bytes)};  // bytes, not a path
+    TextReader reader{TextReader::FromBytes{}, bytes};
     loadBase(base, reader);
     return base;
 }

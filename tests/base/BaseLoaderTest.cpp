@@ -63,9 +63,9 @@ TEST(Loader, StoresNoMoreThanTheTableHoldsAndDropsTheRestWhole) {
 
 TEST(Loader, ReloadStartsFromAnEmptyTable) {
     CommandBase base;
-    TextReader longer(std::string_view("[a]\r\n[b]\r\n[c]\r\n"));
+    TextReader longer(TextReader::FromBytes{}, std::string_view("[a]\r\n[b]\r\n[c]\r\n"));
     loadBase(base, longer);
-    TextReader shorter(std::string_view("[x]\r\n"));
+    TextReader shorter(TextReader::FromBytes{}, std::string_view("[x]\r\n"));
     loadBase(base, shorter);
     ASSERT_EQ(base.baseCount(), 1);
     EXPECT_EQ(base.entry(1).cmd, "x");
@@ -74,7 +74,7 @@ TEST(Loader, ReloadStartsFromAnEmptyTable) {
 TEST(Loader, LetsEventsRunBeforeEveryLineEvenInAnEmptyFile) {
     for (auto [file, lines] : {std::pair{"", 1}, {"[a]\r\n\r\nx", 3}, {"[a]\r\n", 1}}) {
         CommandBase base;
-        TextReader reader{std::string_view(file)};
+        TextReader reader{TextReader::FromBytes{}, file};
         int calls = 0;
         loadBase(base, reader, [&] { ++calls; });
         EXPECT_EQ(calls, lines) << file;

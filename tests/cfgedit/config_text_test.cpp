@@ -27,7 +27,7 @@ TEST(WordAtCaret, RunOfNonDelimitersAroundTheCaret) {
 
 TEST(CommandMatch, AnyLetterCaseAndTheLastEntryWins) {
     CommandBase base;
-    TextReader reader(std::string_view("[Bind]\r\nfirst\r\n[cg_fov]\r\nfov\r\n[BIND]\r\nsecond\r\n"
+    TextReader reader(TextReader::FromBytes{}, std::string_view("[Bind]\r\nfirst\r\n[cg_fov]\r\nfov\r\n[BIND]\r\nsecond\r\n"
                                        "[\xD4\xEE\xED]\r\ncyrillic\r\n"));
     loadBase(base, reader);
 

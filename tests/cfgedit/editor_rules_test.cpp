@@ -10,7 +10,7 @@ namespace {
 
 CommandBase baseOf(std::string_view fileBytes) {
     CommandBase base;
-    TextReader reader(fileBytes);
+    TextReader reader(TextReader::FromBytes{}, fileBytes);
     loadBase(base, reader);
     return base;
 }

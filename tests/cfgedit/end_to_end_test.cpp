@@ -17,6 +17,7 @@
 #include "QtText.h"
 #include "RecordingServices.h"
 #include "ScriptedDialogs.h"
+#include "Startup.h"
 #include "TestFiles.h"
 #include "frmCfgView.h"
 #include "frmGlav.h"
@@ -32,27 +33,17 @@ std::string shippedBase() {
     return out.str();
 }
 
-// The three windows as start-up makes, wires and ends them.
+// The program's windows, made, wired and ended by start-up itself.
 struct Program {
-    Program() {
-        glav.FormCreate();
-        editor = std::make_unique<TfrmCfgView>(glav.base());
-        editor->OnAddCommand = [this](const std::string& selection) {
-            glav.SetAddMode();
-            if (!selection.empty()) glav.txtInput()->setText(toQString(selection));
-            glav.show();
-            glav.raise();
-        };
-        glav.OnBaseAppended = [this] { editor->BuildColorRules(); };
-        settings = std::make_unique<TfrmSet>(*editor);
-    }
-    ~Program() {
-        settings.reset();
-        editor.reset();
-    }
-    TfrmGlav glav;
-    std::unique_ptr<TfrmCfgView> editor;
-    std::unique_ptr<TfrmSet> settings;
+    Program()
+        : windows(AppWindows::create()),
+          glav(windows->frmGlav()),
+          editor(&windows->frmCfgView()),
+          settings(&windows->frmSet()) {}
+    std::unique_ptr<AppWindows> windows;
+    TfrmGlav& glav;
+    TfrmCfgView* editor;
+    TfrmSet* settings;
 };
 
 bool lineHasColour(QPlainTextEdit& memo, int line, const QColor& colour) {

@@ -12,7 +12,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 Lines linesOf(std::string_view bytes) {
-    TextReader reader(bytes);
+    TextReader reader(TextReader::FromBytes{}, bytes);
     Lines lines;
     do lines.push_back(reader.readLine());
     while (!reader.atEnd());
