@@ -3,6 +3,9 @@
 #include "Cp1251.h"
 #include "GlavFixture.h"
 #include "Startup.h"
+#include "frmAbout.h"
+#include "frmCfgView.h"
+#include "frmSet.h"
 
 namespace {
 
@@ -31,6 +34,21 @@ TEST(Startup, LoadsTheBaseIntoTheMainWindow) {
     EXPECT_EQ(windows->frmGlav().base().baseCount(), 6);
     EXPECT_TRUE(windows->frmGlav().isEnabled());
     EXPECT_EQ(services.beeps + services.messages.size() + services.errors.size(), 0u);
+}
+
+TEST(Startup, OnlyTheMainWindowShowsAndTheSettingsAreWrittenAtTheEnd) {
+    ProgramDirFixture dir;
+    RecordingServices services;
+    dir.write("base.tnw", w1251(kGlavBase));
+    {
+        const auto windows = AppWindows::create();
+        ASSERT_NE(windows, nullptr);
+        EXPECT_FALSE(windows->frmAbout().isVisible());
+        EXPECT_FALSE(windows->frmCfgView().isVisible());
+        EXPECT_FALSE(windows->frmSet().isVisible());
+        EXPECT_EQ(dir.read("cfg.tnw"), "");
+    }
+    EXPECT_NE(dir.read("cfg.tnw").find("cfgAutoLoad_off"), std::string::npos);
 }
 
 }  // namespace
