@@ -8,20 +8,10 @@
 #include <memory>
 
 #include "../tests/colmemo_core/ReferenceKeywordScan.h"
+#include "../tests/colmemo_core/TestOwner.h"
 #include "rules/DrawRules.h"
-#include "scan/ScanOwner.h"
 
 namespace {
-
-class FuzzOwner : public TScanOwner {
-public:
-    TKeyRange& KeyRange() override { return range; }
-    std::span<TKeyDescr> DrawArray() override { return drawArray; }
-    const TDrawEvent& OnDraw() const override { return onDraw; }
-    TKeyRange range;
-    std::vector<TKeyDescr> drawArray;
-    TDrawEvent onDraw;
-};
 
 void require(bool ok) {
     if (!ok) std::abort();
@@ -61,7 +51,7 @@ TDrawEvent randomHandler(FuzzedDataProvider& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
-    FuzzOwner memo;
+    TestOwner memo;
     memo.drawArray.resize(in.ConsumeIntegralInRange(0, 8));
     TDrawRules rules(&memo);
     for (int n = in.ConsumeIntegralInRange(1, 4); n > 0; --n) addRandomRule(rules, in);

@@ -37,53 +37,66 @@ bool beyondLimit(int fromOffset, std::size_t p, int limit) {
     return static_cast<long long>(fromOffset) + static_cast<long long>(p) > limit;
 }
 
+// The text from the scan start and the used pairs, walked begin key by begin key.
+struct PairWalk {
+    std::string_view text;
+    int fromOffset;
+    int limit;
+    std::span<TKeyPair> pairs;
+
+    // spanFrom(pair, begin) records the key found at begin and returns where
+    // the search goes on, or npos to stop the scan there.
+    template <typename SpanFrom>
+    void eachBegin(SpanFrom spanFrom) const {
+        for (std::size_t p = 0;;) {
+            const int best = findBegin(pairs, text, p);
+            if (best < 0) return;
+            const TKeyPair& pair = pairs[best];
+            p = spanFrom(pair, static_cast<std::size_t>(pair.FoundAt));
+            if (p == std::string_view::npos || beyondLimit(fromOffset, p, limit)) return;
+        }
+    }
+};
+
+PairWalk pairWalk(std::span<TKeyPair> table, const char* TextStart, const char* FromPos, int Limit) {
+    return {{FromPos, std::strlen(FromPos)}, static_cast<int>(FromPos - TextStart), Limit, usedPairs(table)};
+}
+
 }  // namespace
 
 int TColorRule::ScanBeginEnd(int Index, const char* TextStart, const char* FromPos, int Limit,
                              TKeyDescrList& KeyList) {
-    const std::string_view text(FromPos, std::strlen(FromPos));
-    const int fromOffset = static_cast<int>(FromPos - TextStart);
-    const auto pairs = usedPairs({FPairs.get(), static_cast<std::size_t>(FPairCount)});
-    for (std::size_t p = 0;;) {
-        const int best = findBegin(pairs, text, p);
-        if (best < 0) return Index;
-        const TKeyPair& pair = pairs[best];
-        const std::size_t begin = pair.FoundAt;
+    const PairWalk walk = pairWalk({FPairs.get(), static_cast<std::size_t>(FPairCount)}, TextStart, FromPos, Limit);
+    walk.eachBegin([&](const TKeyPair& pair, std::size_t begin) {
         // The end key may overlap the begin key; an empty one never closes.
-        const std::size_t end = pair.End().empty() ? std::string_view::npos : text.find(pair.End(), begin + 1);
+        const std::size_t end = pair.End().empty() ? std::string_view::npos : walk.text.find(pair.End(), begin + 1);
         if (end == std::string_view::npos) {
             DropKey(KeyList, Index, ZOrder);
-            return Index;
+            return std::string_view::npos;
         }
         Index = PutKey(KeyList, Index,
-                       {fromOffset + static_cast<int>(begin),
-                        fromOffset + static_cast<int>(end + pair.End().size()) - 1, pair.Color, ZOrder, false},
+                       {walk.fromOffset + static_cast<int>(begin),
+                        walk.fromOffset + static_cast<int>(end + pair.End().size()) - 1, pair.Color, ZOrder, false},
                        Range());
-        p = end + 1;
-        if (beyondLimit(fromOffset, p, Limit)) return Index;
-    }
+        return end + 1;
+    });
+    return Index;
 }
 
 int TColorRule::ScanBeginLineEnd(int Index, const char* TextStart, const char* FromPos, int Limit,
                                  TKeyDescrList& KeyList) {
-    const std::string_view text(FromPos, std::strlen(FromPos));
-    const int fromOffset = static_cast<int>(FromPos - TextStart);
-    const auto pairs = usedPairs({FPairs.get(), static_cast<std::size_t>(FPairCount)});
-    for (std::size_t p = 0;;) {
-        const int best = findBegin(pairs, text, p);
-        if (best < 0) return Index;
-        const TKeyPair& pair = pairs[best];
-        const std::size_t begin = pair.FoundAt;
-        std::size_t lineEnd = text.find("\r\n", begin);
-        if (lineEnd == std::string_view::npos) lineEnd = text.size();
+    const PairWalk walk = pairWalk({FPairs.get(), static_cast<std::size_t>(FPairCount)}, TextStart, FromPos, Limit);
+    walk.eachBegin([&](const TKeyPair& pair, std::size_t begin) {
+        std::size_t lineEnd = walk.text.find("\r\n", begin);
+        if (lineEnd == std::string_view::npos) lineEnd = walk.text.size();
         // A key that itself starts with the line break spans nothing.
         if (lineEnd > begin)
             Index = PutKey(KeyList, Index,
-                           {fromOffset + static_cast<int>(begin), fromOffset + static_cast<int>(lineEnd) - 1,
+                           {walk.fromOffset + static_cast<int>(begin), walk.fromOffset + static_cast<int>(lineEnd) - 1,
                             pair.Color, ZOrder, false},
                            Range());
         // The next line's search starts on its LF: one span per line at most.
-        p = lineEnd + 1;
-        if (beyondLimit(fromOffset, p, Limit)) return Index;
-    }
+        return lineEnd + 1;
+    });
+    return Index;
 }

@@ -1,25 +1,12 @@
 #pragma once
 // Runs one rule's scan over a text the way the painter hands it over: a
 // buffer with a zero at the limit, records collected from slot 0.
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "rules/ColorRule.h"
-#include "scan/ScanOwner.h"
-
-// A memo stand-in for the rules: its key range and OnDraw array.
-class TestOwner : public TScanOwner {
-public:
-    TKeyRange& KeyRange() override { return range; }
-    std::span<TKeyDescr> DrawArray() override { return drawArray; }
-    const TDrawEvent& OnDraw() const override { return onDraw; }
-
-    TKeyRange range;
-    std::vector<TKeyDescr> drawArray;
-    TDrawEvent onDraw;
-};
+#include "TestOwner.h"
 
 struct ScanResult {
     int next;                       // the slot ScanKeys returned
