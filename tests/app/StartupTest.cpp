@@ -15,9 +15,14 @@ bool anyMainWindow() {
     return false;
 }
 
-TEST(Startup, MissingBaseSaysSoAndCreatesNothing) {
+// A scratch program folder, beeps and boxes recorded.
+class Startup : public testing::Test {
+protected:
     ProgramDirFixture dir;
     RecordingServices services;
+};
+
+TEST_F(Startup, MissingBaseSaysSoAndCreatesNothing) {
     EXPECT_EQ(AppWindows::create(), nullptr);
     EXPECT_EQ(services.beeps, 1);
     EXPECT_EQ(services.messages, std::vector<std::string>{w1251("Ошибка! Не могу найти файл базы base.tnw")});
@@ -25,9 +30,7 @@ TEST(Startup, MissingBaseSaysSoAndCreatesNothing) {
     EXPECT_TRUE(QDir(QString::fromStdString(dir.path(""))).isEmpty());
 }
 
-TEST(Startup, LoadsTheBaseIntoTheMainWindow) {
-    ProgramDirFixture dir;
-    RecordingServices services;
+TEST_F(Startup, LoadsTheBaseIntoTheMainWindow) {
     dir.write("base.tnw", w1251(kGlavBase));
     const auto windows = AppWindows::create();
     ASSERT_NE(windows, nullptr);
@@ -36,9 +39,7 @@ TEST(Startup, LoadsTheBaseIntoTheMainWindow) {
     EXPECT_EQ(services.beeps + services.messages.size() + services.errors.size(), 0u);
 }
 
-TEST(Startup, OnlyTheMainWindowShowsAndTheSettingsAreWrittenAtTheEnd) {
-    ProgramDirFixture dir;
-    RecordingServices services;
+TEST_F(Startup, OnlyTheMainWindowShowsAndTheSettingsAreWrittenAtTheEnd) {
     dir.write("base.tnw", w1251(kGlavBase));
     {
         const auto windows = AppWindows::create();

@@ -13,7 +13,14 @@ namespace {
 const QColor kRed(255, 0, 0), kLime(0, 255, 0), kYellow(255, 255, 0), kAqua(0, 255, 255),
     kWhite(255, 255, 255);
 
-using MemoPaint = MemoFixture;
+class MemoPaint : public MemoFixture {
+protected:
+    // Where two colours compete for the same cells, only the winner shows.
+    static void ExpectColouredBy(const QImage& shot, const QRect& cells, QColor winner, QColor loser) {
+        EXPECT_EQ(Count(shot, cells, loser), 0);
+        EXPECT_GT(Count(shot, cells, winner), 10);
+    }
+};
 
 TEST_F(MemoPaint, KeywordInItsColourOverABlackMemo) {
     AddRule(dtKeyShow, "bind;red", 1);
@@ -40,8 +47,7 @@ TEST_F(MemoPaint, CommentWinsOverAKeywordInside) {
     AddRule(dtBeginLineEnd, "//;lime", 2);
     SetText("x // bind\r\nbind");
     const QImage shot = Shot();
-    EXPECT_EQ(Count(shot, Cells(5, 4), kRed), 0);
-    EXPECT_GT(Count(shot, Cells(5, 4), kLime), 10);
+    ExpectColouredBy(shot, Cells(5, 4), kLime, kRed);
     EXPECT_GT(Count(shot, Cells(11, 4), kRed), 10);  // the comment ends with its line
 }
 
@@ -50,8 +56,7 @@ TEST_F(MemoPaint, LaterRuleWinsOnEqualPriority) {
     AddRule(dtKeyShow, "bind;lime", 1);
     SetText("bind");
     const QImage shot = Shot();
-    EXPECT_EQ(Count(shot, Cells(0, 4), kRed), 0);
-    EXPECT_GT(Count(shot, Cells(0, 4), kLime), 10);
+    ExpectColouredBy(shot, Cells(0, 4), kLime, kRed);
 }
 
 TEST_F(MemoPaint, QuotedValueAndAMultiLineSpan) {
@@ -85,8 +90,7 @@ TEST_F(MemoPaint, SelectionKeepsTheEditControlsHighlight) {
     edit::setSelection(memo, 0, 2);
     const QImage shot = Shot();
     const QColor highlight = memo.palette().color(QPalette::Highlight);
-    EXPECT_EQ(Count(shot, Cells(0, 2), kRed), 0);
-    EXPECT_GT(Count(shot, Cells(0, 2), highlight), 10);
+    ExpectColouredBy(shot, Cells(0, 2), highlight, kRed);
     EXPECT_GT(Count(shot, Cells(2, 2), kRed), 10);
 }
 
