@@ -11,35 +11,34 @@ namespace {
 // Lines further apart than this are placed by the edit control afresh.
 constexpr int kWalkLimit = 64;
 
-bool holds(const QTextBlock& b, int start, int charIndex) {
-    return charIndex >= start && charIndex <= start + b.length() - 1 + (b.next().isValid() ? 1 : 0);
-}
-
 }  // namespace
 
 const EditPositions::Line& EditPositions::line(int charIndex) {
     for (auto it = lines_.rbegin(); it != lines_.rend(); ++it)
-        if (holds(it->block, it->start, charIndex)) return *it;
+        if (charIndex >= it->start && charIndex <= it->last) return *it;
     int column = 0;
     const QTextBlock b = edit::blockOfChar(e_, charIndex, &column);
     // Keep the line's shaped glyphs: the pass asks for many positions on it,
     // and the next paint of the edit control draws from them too.
     b.layout()->setCacheEnabled(true);
     const int number = b.blockNumber();
+    // Not charIndex - column: an index on the line's CR or LF maps to its end.
+    const int start = b.position() + number;
     const Line* above = nullptr;
     for (const Line& l : lines_)
-        if (l.block.blockNumber() < number && number - l.block.blockNumber() <= kWalkLimit &&
-            (!above || l.block.blockNumber() > above->block.blockNumber()))
+        if (l.number < number && number - l.number <= kWalkLimit && (!above || l.number > above->number))
             above = &l;
     QPointF origin;
     if (above) {
         origin = originBelow(*above, b);
     } else {
-        const QPointF start = edit::exactPosFromChar(e_, edit::lineIndex(e_, number));
+        const QPointF at = edit::exactPosFromChar(e_, start);
         const QTextLine first = b.layout()->lineAt(0);
-        origin = QPointF(start.x() - first.cursorToX(0), start.y() - first.y());
+        origin = QPointF(at.x() - first.cursorToX(0), at.y() - first.y());
     }
-    lines_.push_back({b, charIndex - column, origin});
+    // A line holds its CR LF too, but the last line has none.
+    const int last = start + b.length() - 1 + (b.next().isValid() ? 1 : 0);
+    lines_.push_back({b, number, start, last, origin});
     return lines_.back();
 }
 

@@ -32,7 +32,9 @@ public:
 private:
     struct Line {
         QTextBlock block;
-        int start;  // index of its first character
+        int number;  // the block's, kept: asking the block walks the document
+        int start;   // index of its first character
+        int last;    // index of its last character, line break included
         QPointF origin;
     };
     const Line& line(int charIndex);

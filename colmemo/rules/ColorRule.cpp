@@ -10,6 +10,7 @@ TColorRule::TColorRule(TScanOwner* memo) : FMemo(memo) {}
 TColorRule::~TColorRule() = default;
 
 void TColorRule::SetKeywords(const TStrings& Value) {
+    FCompileKept = false;
     FCompiled.Compile(Value, KeyCase, DefKeyColor);
     if (&Value != &FKeywords) FKeywords = Value;
 }
@@ -27,12 +28,14 @@ void TColorRule::SetKeyLineEndLst(const TStrings& Value) {
 }
 
 void TColorRule::ClearPairTable() {
+    FCompileKept = false;
     if (FPairCount == 0) SetPairCount(PairTableSize);
     if (FPairCount > 0) std::memset(FPairs.get(), 0, sizeof(TKeyPair) * FPairCount);
 }
 
 void TColorRule::SetPairCount(int N) {
     if (N == FPairCount) return;
+    FCompileKept = false;
     FPairs.reset(N > 0 ? new TKeyPair[N] : nullptr);
     FPairCount = N > 0 ? N : 0;
 }
@@ -51,16 +54,23 @@ void TColorRule::Assign(const TColorRule& Source) {
     SetKeyBegEndLst(Source.FKeyBegEndLst);
 }
 
+bool TColorRule::SameInputsAsLastCompile() const {
+    const TCompileInputs& last = FCompiledFrom;
+    return FCompileKept && last.DrawingType == KeyDrawingType && last.KeyCase == KeyCase &&
+           last.DefKeyColor == DefKeyColor && last.KeyBegEndLst == FKeyBegEndLst &&
+           last.KeyLineEndLst == FKeyLineEndLst && last.Keywords == FKeywords;
+}
+
 bool TColorRule::CompileLists() {
-    bool hasLines = !FKeyBegEndLst.empty();
+    const bool hasLines = !FKeyBegEndLst.empty() || (KeyDrawingType == dtKeyShow && !FKeywords.empty()) ||
+                          (KeyDrawingType == dtBeginLineEnd && !FKeyLineEndLst.empty());
+    // The painter compiles on every second pass: a 1000-keyword list is not
+    // compiled again unless something it depends on changed.
+    if (SameInputsAsLastCompile()) return hasLines;
     SetKeyBegEndLst(FKeyBegEndLst);
-    if (KeyDrawingType == dtKeyShow) {
-        SetKeywords(FKeywords);
-        hasLines = hasLines || !FKeywords.empty();
-    }
-    if (KeyDrawingType == dtBeginLineEnd) {
-        SetKeyLineEndLst(FKeyLineEndLst);
-        hasLines = hasLines || !FKeyLineEndLst.empty();
-    }
+    if (KeyDrawingType == dtKeyShow) SetKeywords(FKeywords);
+    if (KeyDrawingType == dtBeginLineEnd) SetKeyLineEndLst(FKeyLineEndLst);
+    FCompiledFrom = {KeyDrawingType, KeyCase, DefKeyColor, FKeywords, FKeyBegEndLst, FKeyLineEndLst};
+    FCompileKept = true;
     return hasLines;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Colors.h"
+#include "CompileInputs.h"
 #include "CompiledKeywords.h"
 #include "KeyDrawingType.h"
 #include "KeyPair.h"
@@ -52,6 +53,7 @@ public:
     void Assign(const TColorRule& Source);
 
     // Compiles the lists the drawing type uses; true when one of them has lines.
+    // Lists and settings unchanged since its last run: the compiled forms stay.
     bool CompileLists();
     void SetPairCount(int N);
 
@@ -69,6 +71,7 @@ public:
 
 private:
     void ClearPairTable();
+    bool SameInputsAsLastCompile() const;
     TKeyRange* Range() const;
 
     int ScanKeywords(int Index, const char* TextStart, const char* FromPos, TKeyDescrList& KeyList);
@@ -85,6 +88,9 @@ private:
     int FPairCount = 0;
     std::unique_ptr<TKeyPair[]> FPairs;
     TCompiledKeywords FCompiled;
+    // Set by CompileLists, cleared by every other change of the compiled forms.
+    bool FCompileKept = false;
+    TCompileInputs FCompiledFrom;
 
     // Scan buffers, kept and grown from pass to pass.
     std::string FUpText;

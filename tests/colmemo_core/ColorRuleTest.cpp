@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "rules/ColorRule.h"
@@ -186,6 +187,46 @@ TEST(ColorRule, DefKeyColorIsTakenAtCompilation) {
     EXPECT_EQ(compiledKeys(rule), (Keys{{"BIND", clRed}}));
     rule.CompileLists();
     EXPECT_EQ(compiledKeys(rule), (Keys{{"BIND", colors::clBlue}}));
+}
+
+// A rule compiled once, then changed, compiles to what a fresh rule with the
+// same lists and settings gives: nothing of the earlier compilation is kept.
+TEST(ColorRule, CompileListsAfterAChangeGivesWhatAFreshRuleGives) {
+    const auto setUp = [](TColorRule& rule, TKeyDrawingType type) {
+        rule.KeyDrawingType = type;
+        rule.Keywords() = {"bind", "echo;blue"};
+        rule.KeyBegEndLst() = {"a;b", "<;>;lime"};
+        rule.KeyLineEndLst() = {"//"};
+    };
+    const std::pair<const char*, std::function<void(TColorRule&)>> changes[] = {
+        {"nothing", [](TColorRule&) {}},
+        {"KeyCase", [](TColorRule& r) { r.KeyCase = true; }},
+        {"DefKeyColor", [](TColorRule& r) { r.DefKeyColor = colors::clNavy; }},
+        {"drawing type", [](TColorRule& r) { r.KeyDrawingType = dtKeyShow; }},
+        {"a keyword", [](TColorRule& r) { r.Keywords()[1] = "echo;red"; }},
+        {"a begin/end line", [](TColorRule& r) { r.KeyBegEndLst().push_back("{;}"); }},
+        {"a line-end line", [](TColorRule& r) { r.KeyLineEndLst()[0] = "#;teal"; }},
+        // Writers compile straight into the tables; the lists come back after.
+        {"line-end writer", [](TColorRule& r) { r.SetKeyLineEndLst({"%"}); r.KeyLineEndLst() = {"//"}; }},
+        {"keyword writer", [](TColorRule& r) { r.SetKeywords({"seta"}); r.Keywords() = {"bind", "echo;blue"}; }},
+        {"pair table size", [](TColorRule& r) { r.SetPairCount(5); }},
+    };
+    for (const TKeyDrawingType type : {dtKeyShow, dtBeginLineEnd}) {
+        for (const auto& [what, change] : changes) {
+            TColorRule rule, fresh;
+            setUp(rule, type);
+            rule.CompileLists();
+            change(rule);
+            const bool hasLines = rule.CompileLists();
+
+            setUp(fresh, type);
+            change(fresh);
+            fresh.SetPairCount(rule.PairCount());
+            EXPECT_EQ(hasLines, fresh.CompileLists()) << what;
+            EXPECT_EQ(compiledKeys(rule), compiledKeys(fresh)) << what << ", type " << type;
+            EXPECT_EQ(usedPairs(rule), usedPairs(fresh)) << what << ", type " << type;
+        }
+    }
 }
 
 TEST(ColorRule, AssignCopiesAllButIntCharAndKeySelColorAndCompilesWithTheSourceSettings) {

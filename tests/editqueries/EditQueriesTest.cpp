@@ -142,4 +142,15 @@ TEST_F(EditQueries, PaintPositionsMatchTheControls) {
     }
 }
 
+// A line first asked for at its CR or LF is still placed from its first character.
+TEST_F(EditQueries, PaintPositionsOfALineFirstAskedForAtItsLineBreak) {
+    edit::setText(memo, w1251("эхо\r\nbind x\r\n"));
+    for (const int lineBreak : {3, 4}) {
+        EditPositions positions(memo);
+        positions.lineTop(lineBreak);
+        for (int index = 4; index >= 0; --index)
+            EXPECT_EQ(positions.posFromChar(index), edit::posFromChar(memo, index)) << lineBreak << ", " << index;
+    }
+}
+
 }  // namespace
