@@ -10,6 +10,7 @@
 #include <string>
 
 #include "EditQueries.h"
+#include "EditorRules.h"
 #include "widget/ColorMemo.h"
 
 namespace {
@@ -33,21 +34,6 @@ std::string Config(int lines) {
     return text;
 }
 
-// The editor's three rules: values, keywords from the command base, comments.
-void AddProgramRules(TDrawRules& rules) {
-    TColorRule& values = rules.Add();
-    values.KeyBegEndLst().push_back("\";\";$0000FFFF");
-    TColorRule& keywords = rules.Add();
-    keywords.KeyDrawingType = dtKeyShow;
-    keywords.ZOrder = 1;
-    for (int i = 0; i < 1000; ++i) keywords.Keywords().push_back(CommandName(i) + ";$0000FF00");
-    TColorRule& comments = rules.Add();
-    comments.KeyDrawingType = dtBeginLineEnd;
-    comments.ZOrder = 2;
-    comments.KeyLineEndLst().push_back("//;$00808080");
-    rules.NeedCompile = true;
-}
-
 template <class Edit>
 void ShowScreen(Edit& e, const std::string& text) {
     e.setFont(QFont("DejaVu Sans Mono", 10));
@@ -62,7 +48,7 @@ std::unique_ptr<TColorMemo> ColouredMemo(int lines) {
     auto memo = std::make_unique<TColorMemo>();
     memo->SetColor(colors::clBlack);
     memo->SetFontColor(colors::clWhite);
-    AddProgramRules(memo->ColorRules());
+    AddEditorRules(memo->ColorRules(), CommandName);
     ShowScreen(*memo, Config(lines));
     memo->setFocus();
     // The caret in the middle of the file, on a command's line.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "EditorRules.h"
 #include "rules/DrawRules.h"
 #include "scan/ScanOwner.h"
 
@@ -47,16 +48,7 @@ std::string configScreen(int lines) {
 }
 
 void buildEditorRules(TDrawRules& rules) {
-    TColorRule& values = rules.Add();
-    values.KeyBegEndLst() = {"\";\";Olive"};
-    TColorRule& commands = rules.Add();
-    commands.KeyDrawingType = dtKeyShow;
-    commands.ZOrder = 1;
-    for (int i = 0; i < 1000; ++i) commands.Keywords().push_back(commandName(i) + ";Navy");
-    TColorRule& comments = rules.Add();
-    comments.KeyDrawingType = dtBeginLineEnd;
-    comments.ZOrder = 2;
-    comments.KeyLineEndLst() = {"//;Silver"};
+    AddEditorRules(rules, commandName);
     rules.CompileRules();
 }
 
@@ -80,7 +72,8 @@ void BM_ScanScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_ScanScreen)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The compilation that CompileRules repeats on every second paint pass.
+// What CompileRules costs on every second paint pass while the rules stay as
+// they are (a client's change is compiled once, then kept).
 void BM_CompileEditorRules(benchmark::State& state) {
     BenchOwner memo;
     TDrawRules rules(&memo);

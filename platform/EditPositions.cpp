@@ -16,13 +16,12 @@ constexpr int kWalkLimit = 64;
 const EditPositions::Line& EditPositions::line(int charIndex) {
     for (auto it = lines_.rbegin(); it != lines_.rend(); ++it)
         if (charIndex >= it->start && charIndex <= it->last) return *it;
-    int column = 0;
-    const QTextBlock b = edit::blockOfChar(e_, charIndex, &column);
+    const QTextBlock b = blockOf(charIndex);
     // Keep the line's shaped glyphs: the pass asks for many positions on it,
     // and the next paint of the edit control draws from them too.
     b.layout()->setCacheEnabled(true);
     const int number = b.blockNumber();
-    // Not charIndex - column: an index on the line's CR or LF maps to its end.
+    // From the block, not from charIndex: that may be the line's CR or LF.
     const int start = b.position() + number;
     const Line* above = nullptr;
     for (const Line& l : lines_)
@@ -40,6 +39,15 @@ const EditPositions::Line& EditPositions::line(int charIndex) {
     const int last = start + b.length() - 1 + (b.next().isValid() ? 1 : 0);
     lines_.push_back({b, number, start, last, origin});
     return lines_.back();
+}
+
+// The pass mostly asks line after line: the block after the last one placed
+// is found without a search through the document.
+QTextBlock EditPositions::blockOf(int charIndex) const {
+    if (!lines_.empty() && charIndex == lines_.back().last + 1 && lines_.back().block.next().isValid())
+        return lines_.back().block.next();
+    int column = 0;
+    return edit::blockOfChar(e_, charIndex, &column);
 }
 
 // The edit control stacks its lines by the heights its layout gives them.

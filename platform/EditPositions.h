@@ -38,6 +38,7 @@ private:
         QPointF origin;
     };
     const Line& line(int charIndex);
+    QTextBlock blockOf(int charIndex) const;
     QPointF originBelow(const Line& above, const QTextBlock& b) const;
 
     const QPlainTextEdit& e_;
