@@ -14,14 +14,7 @@
 
 AppWindows::AppWindows() = default;
 
-AppWindows::~AppWindows() {
-    // Reverse order of creation, spelled out: members alone would do it, but
-    // the settings file depends on it.
-    frmSet_.reset();
-    frmCfgView_.reset();
-    frmAbout_.reset();
-    frmGlav_.reset();
-}
+AppWindows::~AppWindows() = default;
 
 std::unique_ptr<AppWindows> AppWindows::create() {
     std::unique_ptr<AppWindows> windows(new AppWindows);
