@@ -13,7 +13,10 @@ TColorMemo::TColorMemo(QWidget* AOwner) : QPlainTextEdit(AOwner), FColorRules(th
     setCursorWidth(0);  // the memo draws its own caret, over the colours
     viewport()->setMouseTracking(true);  // the hand follows the mouse without a button down
     SetColor(FColor);
-    SetFontColor(FFontColor);
+    // The memo draws the text itself, each glyph once, over the colour runs.
+    QPalette p = palette();
+    p.setColor(QPalette::Text, Qt::transparent);
+    setPalette(p);
     connect(this, &QPlainTextEdit::textChanged, this, &TColorMemo::Change);
     connect(this, &QPlainTextEdit::cursorPositionChanged, &FCaret, &TMemoCaret::Restart);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { Scrolled(OnVScroll); });
@@ -37,9 +40,7 @@ void TColorMemo::SetColor(TColor Value) {
 
 void TColorMemo::SetFontColor(TColor Value) {
     FFontColor = Value;
-    QPalette p = palette();
-    p.setColor(QPalette::Text, toQColor(Value));
-    setPalette(p);
+    viewport()->update();
 }
 
 int TColorMemo::GetCaretLine() const { return edit::lineFromChar(*this, edit::selStart(*this)); }

@@ -1,13 +1,14 @@
 #pragma once
-// TColorMemo: a multi-line edit whose text the edit control draws as usual;
-// after every paint a colour pass draws the keys its rules, hot spots, tabs
-// and the selection produce over the control's own glyphs.
+// TColorMemo: a multi-line edit whose text is drawn once per paint: a colour
+// pass draws the keys its rules, hot spots, tabs and the selection produce,
+// the edit control draws the selection, and the rest goes in the font colour.
 #include <QPlainTextEdit>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "Colors.h"
+#include "pass/CoveredText.h"
 #include "EditPositions.h"
 #include "KeyDrawEvent.h"
 #include "MemoCaret.h"
@@ -121,6 +122,7 @@ private:
     QPainter* FCanvas = nullptr;  // bound while a paint runs the pass
     QRect FPaintRect;             // what that paint covers
     EditPositions FPositions{*this};
+    TCoveredText FCovered;  // what this paint drew other than in the font colour
     TKeyDescrList FKeyList{100};
     TKeyRange FKeyRange;
     TKeyMerge FMerge;

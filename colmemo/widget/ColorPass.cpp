@@ -1,6 +1,6 @@
 // The colour pass: copy the scanned text, collect the keys of the hot spots,
 // tabs, caret line, rules and selection, merge them into runs and draw those
-// over the edit control's glyphs.
+// before the plain text.
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -8,6 +8,7 @@
 
 #include "ColorMemo.h"
 #include "EditQueries.h"
+#include "PlainTextPainter.h"
 #include "RunPainter.h"
 #include "Services.h"
 #include "pass/HotSpotKeys.h"
@@ -29,23 +30,27 @@ void TColorMemo::RedrawColors(QObject*, bool CaretLineOnly) {
 }
 
 void TColorMemo::paintEvent(QPaintEvent* e) {
-    QPlainTextEdit::paintEvent(e);
+    QPlainTextEdit::paintEvent(e);  // background and selection: its text colour is transparent
     QPainter painter(viewport());
+    painter.setFont(font());
     FCanvas = &painter;
     FPaintRect = e->rect();
+    FPositions.reset();
+    FCovered.Clear();
+    painter.save();  // handlers may change the canvas
     try {
         RedrawColors(this, CaretLineRect().contains(e->rect()));
     } catch (const std::exception& error) {
         // No modal box inside a paint: it comes right after.
         QTimer::singleShot(0, this, [message = std::string(error.what())] { services().showError(message); });
     }
+    painter.restore();
     FCanvas = nullptr;
+    TPlainTextPainter(*this, FPositions, painter).Draw(FFontColor, FPaintRect, FCovered);
     FCaret.Paint(painter);
 }
 
 void TColorMemo::RunPass(bool CaretLineOnly) {
-    FCanvas->setFont(font());
-    FPositions.reset();
     const int selStart = edit::selStart(*this), selLength = edit::selLength(*this);
     FColorRules.CompileRules();
     const ScanExtent extent = FindScanExtent(CaretLineOnly);
@@ -53,7 +58,7 @@ void TColorMemo::RunPass(bool CaretLineOnly) {
     ProduceKeys(fromPos, extent.Limit, selStart, selLength);
     FMerge.Merge(FKeyList, FKeyRange);
     TRunPainter(*this, FPositions, *FCanvas, FTextBuf.data(),
-                {FColor, FFontColor, FHotSpot.Underlined, edit::lineHeight(*this), &OnDrawKey, FPaintRect})
+                {FColor, FFontColor, FHotSpot.Underlined, edit::lineHeight(*this), &OnDrawKey, FPaintRect}, FCovered)
         .DrawRuns(FKeyList);
 }
 

@@ -1,20 +1,21 @@
 #include "RunPainter.h"
 
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextLayout>
 
+#include "pass/CoveredText.h"
 #include "EditPositions.h"
 #include "EditQueries.h"
 #include "QtColor.h"
+#include "LineGlyphs.h"
 #include "QtText.h"
 #include "pass/TabKeys.h"
 
 TRunPainter::TRunPainter(const QPlainTextEdit& Memo, EditPositions& Positions, QPainter& Canvas,
-                         const char* Text, const Settings& S)
-    : FMemo(Memo), FPositions(Positions), FCanvas(Canvas), FText(Text), FSettings(S) {}
+                         const char* Text, const Settings& S, TCoveredText& Drawn)
+    : FMemo(Memo), FPositions(Positions), FCanvas(Canvas), FText(Text), FSettings(S), FDrawn(Drawn) {}
 
 void TRunPainter::DrawRuns(const TKeyDescrList& Runs) {
     for (int i = 0; i < Runs.Count() && Runs[i].BegPos != TKeyDescr::NoSpan; ++i) {
@@ -34,10 +35,8 @@ void TRunPainter::DrawRun(const TKeyDescr& Run, int BegY) {
 
 void TRunPainter::DrawSingleLine(const TKeyDescr& Run) {
     if (Run.IsKeyword && *FSettings.OnDrawKey) return DrawKeyword(Run);
-    // A marker is a solid block: its glyph on a background of its own colour.
-    if (Run.ZOrder == zorder::HotSpotMarker) return DrawPiece(Run.BegPos, Run.EndPos, Run.Color);
-    DrawPiece(Run.BegPos, Run.EndPos, FSettings.Background,
-              Run.ZOrder == zorder::HotSpotText && FSettings.Underlined);
+    if (Run.ZOrder == zorder::HotSpotMarker) return DrawMarker(Run.BegPos, Run.EndPos, Run.Color);
+    DrawPiece(Run.BegPos, Run.EndPos, Run.ZOrder == zorder::HotSpotText && FSettings.Underlined);
 }
 
 void TRunPainter::DrawKeyword(const TKeyDescr& Run) {
@@ -45,6 +44,10 @@ void TRunPainter::DrawKeyword(const TKeyDescr& Run) {
     const QPoint at = FPositions.posFromChar(Run.BegPos);
     const int width = qRound(QFontMetricsF(FCanvas.font()).horizontalAdvance(toQString(key)));
     FCanvas.save();
+    // The handler draws over the key's plain text, as over the edit control's.
+    FCanvas.setPen(toQColor(FSettings.FontColor));
+    DrawPiece(Run.BegPos, Run.EndPos);
+    FCanvas.setPen(toQColor(Run.Color));
     FCanvas.setBackground(toQColor(FSettings.Background));
     (*FSettings.OnDrawKey)(FCanvas, key, QRect(at.x(), at.y(), width, FSettings.LineHeight), FSettings.FontColor);
     FCanvas.restore();
@@ -53,18 +56,27 @@ void TRunPainter::DrawKeyword(const TKeyDescr& Run) {
 void TRunPainter::DrawMultiLine(const TKeyDescr& Run, int EndY) {
     int line = edit::lineFromChar(FMemo, Run.BegPos);
     int ls = edit::lineIndex(FMemo, line);
-    DrawPiece(Run.BegPos, ls + edit::lineLength(FMemo, ls) - 1, FSettings.Background);
+    DrawPiece(Run.BegPos, ls + edit::lineLength(FMemo, ls) - 1);
     // Middle lines whole; lines above the client area are passed over, so a
     // span that began there still colours its visible lines.
     for (++line; (ls = edit::lineIndex(FMemo, line)) >= 0; ++line) {
         const int y = FPositions.lineTop(ls);
         if (y >= EndY) break;
-        if (y >= 0) DrawPiece(ls, ls + edit::lineLength(FMemo, ls) - 1, FSettings.Background);
+        if (y >= 0) DrawPiece(ls, ls + edit::lineLength(FMemo, ls) - 1);
     }
-    if (ls >= 0) DrawPiece(ls, Run.EndPos, FSettings.Background);
+    if (ls >= 0) DrawPiece(ls, Run.EndPos);
 }
 
-void TRunPainter::DrawPiece(int From, int To, TColor Background, bool Underline) {
+void TRunPainter::DrawMarker(int From, int To, TColor Color) {
+    const int end = PieceEnd(From, To);
+    if (end <= From) return;
+    const QPoint at = FPositions.posFromChar(From);
+    const int right = qRound(FPositions.exactPosFromChar(end).x());
+    FCanvas.fillRect(at.x(), at.y(), right - at.x(), FSettings.LineHeight, toQColor(Color));
+    DrawPiece(From, To);
+}
+
+void TRunPainter::DrawPiece(int From, int To, bool Underline) {
     const int end = PieceEnd(From, To);
     if (end <= From) return;
     const EditPositions::Place place = FPositions.place(From);
@@ -77,12 +89,10 @@ void TRunPainter::DrawPiece(int From, int To, TColor Background, bool Underline)
     const QPointF at(origin.x() + line.cursorToX(first), origin.y() + line.y());
     const int top = qRound(at.y());
     if (top >= FSettings.Painted.bottom() + 1 || top + FSettings.LineHeight <= FSettings.Painted.top()) return;
-    // Opaque over whole pixels, as the edit control's cells cover them.
-    const int left = qRound(at.x()), right = qRound(origin.x() + line.cursorToX(last));
-    FCanvas.fillRect(left, top, right - left, FSettings.LineHeight, toQColor(Background));
-    for (const QGlyphRun& glyphs : line.glyphRuns(first, last - first))
-        FCanvas.drawGlyphRun(origin, glyphs);
+    drawLineGlyphs(FCanvas, line, origin, first, last);
+    FDrawn.Add(From, end);
     if (Underline) {
+        const int left = qRound(at.x()), right = qRound(origin.x() + line.cursorToX(last));
         const QFontMetricsF metrics(FCanvas.font());
         const qreal baseline = origin.y() + line.y() + line.ascent();
         FCanvas.fillRect(QRectF(left, baseline + metrics.underlinePos(), right - left, metrics.lineWidth()),

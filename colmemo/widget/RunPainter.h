@@ -1,7 +1,7 @@
 #pragma once
-// Draws the runs of a colour pass over the edit control's text: each piece is
-// the edit control's own glyphs of those characters, at the places it laid
-// them out, in the run's colour on an opaque background.
+// Draws the runs of a colour pass: each piece is the edit control's own
+// glyphs of those characters, at the places it laid them out, in the run's
+// colour. What it draws is recorded, so the plain text leaves it alone.
 #include <QPointF>
 #include <QRect>
 #include <string>
@@ -13,6 +13,7 @@
 class EditPositions;
 class QPainter;
 class QPlainTextEdit;
+class TCoveredText;
 
 class TRunPainter {
 public:
@@ -27,7 +28,7 @@ public:
 
     // Text is the memo's text by index; pieces stop at its first zero.
     TRunPainter(const QPlainTextEdit& Memo, EditPositions& Positions, QPainter& Canvas, const char* Text,
-                const Settings& S);
+                const Settings& S, TCoveredText& Drawn);
 
     // Slots from 0 up to the first empty one.
     void DrawRuns(const TKeyDescrList& Runs);
@@ -39,7 +40,9 @@ private:
     void DrawKeyword(const TKeyDescr& Run);
     // Characters From..To of one line, line breaks and anything after the
     // text's first zero left out.
-    void DrawPiece(int From, int To, TColor Background, bool Underline = false);
+    void DrawPiece(int From, int To, bool Underline = false);
+    // A solid block: the glyphs on a background of their own colour.
+    void DrawMarker(int From, int To, TColor Color);
     int PieceEnd(int From, int To) const;
 
     const QPlainTextEdit& FMemo;
@@ -47,4 +50,5 @@ private:
     QPainter& FCanvas;
     const char* FText;
     Settings FSettings;
+    TCoveredText& FDrawn;
 };

@@ -42,6 +42,36 @@ TEST_F(MemoPaint, ColouredTextLandsExactlyOnTheGlyphs) {
     EXPECT_EQ(Shot(), plain);
 }
 
+// The memo draws the text itself: it must look exactly as the edit control's
+// own, plain, coloured in the font colour and selected.
+TEST_F(MemoPaint, TextLooksExactlyAsTheEditControlDrawsIt) {
+    const std::string text = w1251("bind x\r\n\tэхо \"y\"\r\n\r\nlast");
+    QPlainTextEdit bare;
+    bare.setLineWrapMode(QPlainTextEdit::NoWrap);
+    bare.setFont(memo.font());
+    bare.setPalette(memo.palette());
+    QPalette p = bare.palette();
+    p.setColor(QPalette::Text, kWhite);
+    bare.setPalette(p);
+    bare.resize(memo.size());
+    bare.show();
+    edit::setText(bare, text);
+    SetText(text);
+    memo.clearFocus();  // no caret; an unfocused selection on both
+    const auto expectSame = [&](const char* what) {
+        for (auto [start, length] : {std::pair{0, 0}, {3, 12}, {8, 3}}) {
+            edit::setSelection(memo, start, length);
+            edit::setSelection(bare, start, length);
+            EXPECT_EQ(Shot(), bare.viewport()->grab().toImage()) << what << " " << start;
+        }
+    };
+    expectSame("plain");
+    AddRule(dtKeyShow, "bind;last;white", 1);
+    AddRule(dtBeginEnd, "\";\";white", 0);
+    memo.SetWantTabs(true);
+    expectSame("coloured white");
+}
+
 TEST_F(MemoPaint, CommentWinsOverAKeywordInside) {
     AddRule(dtKeyShow, "bind;red", 1);
     AddRule(dtBeginLineEnd, "//;lime", 2);
@@ -163,6 +193,7 @@ TEST_F(MemoPaint, OnDrawKeyDrawsKeywordsInsteadOfTheMemo) {
     EXPECT_EQ(calls.back().first, "bind");
     EXPECT_EQ(calls.back().second, Cells(2, 4));
     EXPECT_EQ(Count(shot, Cells(2, 4), kRed), 0);
+    EXPECT_GT(Count(shot, Cells(2, 4), kWhite), 10);  // the plain text stays under it
 }
 
 TEST_F(MemoPaint, CaretShowsInsideAColouredWord) {
@@ -190,7 +221,9 @@ TEST_F(MemoPaint, NothingDrawnWithoutRulesOrWhenDisabled) {
     EXPECT_EQ(Shot(), plain);
     AddRule(dtKeyShow, "bind;red", 1);
     memo.setEnabled(false);
-    EXPECT_EQ(Count(Shot(), Cells(0, 4), kRed), 0);
+    const QImage disabled = Shot();
+    EXPECT_EQ(Count(disabled, Cells(0, 4), kRed), 0);
+    EXPECT_GT(Count(disabled, Cells(0, 4), kWhite), 10);
 }
 
 TEST_F(MemoPaint, OnDrawReportsSpansFromTheScanStart) {

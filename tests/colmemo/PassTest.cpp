@@ -1,10 +1,11 @@
 // The Qt-free half of the colour pass: the merge into runs, the tab and
-// hot-spot producers and the hot-spot hit test.
+// hot-spot producers, the hot-spot hit test and what is left for the plain text.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "pass/CoveredText.h"
 #include "pass/HotSpotHit.h"
 #include "pass/HotSpotKeys.h"
 #include "pass/KeyMerge.h"
@@ -90,6 +91,29 @@ TEST(KeyMerge, NoRunWithoutAKeyInRange) {
     merge.Merge(list, TKeyRange{});
     EXPECT_TRUE(Spans(list).empty());
     EXPECT_EQ(merge.CellCount(), 0);
+}
+
+TEST(CoveredText, GapsLeftBetweenUnsortedOverlappingRanges) {
+    using Gaps = std::vector<std::pair<int, int>>;
+    const auto gaps = [](TCoveredText& covered, int from, int end) {
+        Gaps out;
+        covered.ForEachGap(from, end, [&](int a, int b) { out.emplace_back(a, b); });
+        return out;
+    };
+    TCoveredText covered;
+    EXPECT_EQ(gaps(covered, 0, 10), (Gaps{{0, 10}}));
+    covered.Add(12, 15);
+    covered.Add(2, 4);
+    covered.Add(3, 6);  // overlaps the one before
+    covered.Add(6, 7);  // touches it
+    covered.Add(9, 9);  // empty
+    EXPECT_EQ(gaps(covered, 0, 20), (Gaps{{0, 2}, {7, 12}, {15, 20}}));
+    EXPECT_EQ(gaps(covered, 3, 13), (Gaps{{7, 12}}));
+    EXPECT_EQ(gaps(covered, 4, 6), Gaps{});
+    covered.Add(0, 20);  // added after a query
+    EXPECT_EQ(gaps(covered, 0, 20), Gaps{});
+    covered.Clear();
+    EXPECT_EQ(gaps(covered, 5, 8), (Gaps{{5, 8}}));
 }
 
 TEST(TabKeys, OneBackgroundKeyPerTabFromTheScanStart) {
