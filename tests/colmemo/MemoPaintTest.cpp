@@ -45,7 +45,7 @@ TEST_F(MemoPaint, ColouredTextLandsExactlyOnTheGlyphs) {
 // The memo draws the text itself: it must look exactly as the edit control's
 // own, plain, coloured in the font colour and selected.
 TEST_F(MemoPaint, TextLooksExactlyAsTheEditControlDrawsIt) {
-    const std::string text = w1251("bind x\r\n\tэхо \"y\"\r\n\r\nlast");
+    const std::string text = w1251("bind x\r\n\tэхо \"y\"\r\n\r\nlast " + std::string(60, 'w') + " bind");
     QPlainTextEdit bare;
     bare.setLineWrapMode(QPlainTextEdit::NoWrap);
     bare.setFont(memo.font());
@@ -62,7 +62,11 @@ TEST_F(MemoPaint, TextLooksExactlyAsTheEditControlDrawsIt) {
         for (auto [start, length] : {std::pair{0, 0}, {3, 12}, {8, 3}}) {
             edit::setSelection(memo, start, length);
             edit::setSelection(bare, start, length);
-            EXPECT_EQ(Shot(), bare.viewport()->grab().toImage()) << what << " " << start;
+            for (int scrolled : {0, 37}) {  // and the lines scrolled sideways
+                memo.horizontalScrollBar()->setValue(scrolled);
+                bare.horizontalScrollBar()->setValue(scrolled);
+                EXPECT_EQ(Shot(), bare.viewport()->grab().toImage()) << what << " " << start << " " << scrolled;
+            }
         }
     };
     expectSame("plain");
