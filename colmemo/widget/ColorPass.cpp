@@ -10,6 +10,7 @@
 #include "EditQueries.h"
 #include "PlainTextPainter.h"
 #include "RunPainter.h"
+#include "SavedCanvas.h"
 #include "Services.h"
 #include "pass/HotSpotKeys.h"
 #include "pass/TabKeys.h"
@@ -37,14 +38,13 @@ void TColorMemo::paintEvent(QPaintEvent* e) {
     FPaintRect = e->rect();
     FPositions.reset();
     FCovered.Clear();
-    painter.save();  // handlers may change the canvas
     try {
+        const TSavedCanvas saved(painter);  // handlers may change the canvas
         RedrawColors(this, CaretLineRect().contains(e->rect()));
     } catch (const std::exception& error) {
         // No modal box inside a paint: it comes right after.
         QTimer::singleShot(0, this, [message = std::string(error.what())] { services().showError(message); });
     }
-    painter.restore();
     FCanvas = nullptr;
     TPlainTextPainter(*this, FPositions, painter).Draw(FFontColor, FPaintRect, FCovered);
     FCaret.Paint(painter);

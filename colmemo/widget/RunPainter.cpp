@@ -11,6 +11,7 @@
 #include "QtColor.h"
 #include "LineGlyphs.h"
 #include "QtText.h"
+#include "SavedCanvas.h"
 #include "pass/TabKeys.h"
 
 TRunPainter::TRunPainter(const QPlainTextEdit& Memo, EditPositions& Positions, QPainter& Canvas,
@@ -43,14 +44,13 @@ void TRunPainter::DrawKeyword(const TKeyDescr& Run) {
     const std::string key(FText + Run.BegPos, FText + PieceEnd(Run.BegPos, Run.EndPos));
     const QPoint at = FPositions.posFromChar(Run.BegPos);
     const int width = qRound(QFontMetricsF(FCanvas.font()).horizontalAdvance(toQString(key)));
-    FCanvas.save();
+    const TSavedCanvas saved(FCanvas);
     // The handler draws over the key's plain text, as over the edit control's.
     FCanvas.setPen(toQColor(FSettings.FontColor));
     DrawPiece(Run.BegPos, Run.EndPos);
     FCanvas.setPen(toQColor(Run.Color));
     FCanvas.setBackground(toQColor(FSettings.Background));
     (*FSettings.OnDrawKey)(FCanvas, key, QRect(at.x(), at.y(), width, FSettings.LineHeight), FSettings.FontColor);
-    FCanvas.restore();
 }
 
 void TRunPainter::DrawMultiLine(const TKeyDescr& Run, int EndY) {
