@@ -36,8 +36,8 @@ void TRunPainter::DrawRun(const TKeyDescr& Run, int BegY) {
 
 void TRunPainter::DrawSingleLine(const TKeyDescr& Run) {
     if (Run.IsKeyword && *FSettings.OnDrawKey) return DrawKeyword(Run);
-    if (Run.ZOrder == zorder::HotSpotMarker) return DrawMarker(Run.BegPos, Run.EndPos, Run.Color);
-    DrawPiece(Run.BegPos, Run.EndPos, Run.ZOrder == zorder::HotSpotText && FSettings.Underlined);
+    if (Run.ZOrder == zorder::HotSpotMarker) return DrawPiece(Run.BegPos, Run.EndPos, Run.Color);
+    DrawPiece(Run.BegPos, Run.EndPos, {}, Run.ZOrder == zorder::HotSpotText && FSettings.Underlined);
 }
 
 void TRunPainter::DrawKeyword(const TKeyDescr& Run) {
@@ -67,16 +67,7 @@ void TRunPainter::DrawMultiLine(const TKeyDescr& Run, int EndY) {
     if (ls >= 0) DrawPiece(ls, Run.EndPos);
 }
 
-void TRunPainter::DrawMarker(int From, int To, TColor Color) {
-    const int end = PieceEnd(From, To);
-    if (end <= From) return;
-    const QPoint at = FPositions.posFromChar(From);
-    const int right = qRound(FPositions.exactPosFromChar(end).x());
-    FCanvas.fillRect(at.x(), at.y(), right - at.x(), FSettings.LineHeight, toQColor(Color));
-    DrawPiece(From, To);
-}
-
-void TRunPainter::DrawPiece(int From, int To, bool Underline) {
+void TRunPainter::DrawPiece(int From, int To, std::optional<TColor> Block, bool Underline) {
     const int end = PieceEnd(From, To);
     if (end <= From) return;
     const EditPositions::Place place = FPositions.place(From);
@@ -89,10 +80,11 @@ void TRunPainter::DrawPiece(int From, int To, bool Underline) {
     const QPointF at(origin.x() + line.cursorToX(first), origin.y() + line.y());
     const int top = qRound(at.y());
     if (top >= FSettings.Painted.bottom() + 1 || top + FSettings.LineHeight <= FSettings.Painted.top()) return;
+    const int left = qRound(at.x()), right = qRound(origin.x() + line.cursorToX(last));
+    if (Block) FCanvas.fillRect(left, top, right - left, FSettings.LineHeight, toQColor(*Block));
     drawLineGlyphs(FCanvas, line, origin, first, last);
     FDrawn.Add(From, end);
     if (Underline) {
-        const int left = qRound(at.x()), right = qRound(origin.x() + line.cursorToX(last));
         const QFontMetricsF metrics(FCanvas.font());
         const qreal baseline = origin.y() + line.y() + line.ascent();
         FCanvas.fillRect(QRectF(left, baseline + metrics.underlinePos(), right - left, metrics.lineWidth()),

@@ -4,6 +4,7 @@
 // colour. What it draws is recorded, so the plain text leaves it alone.
 #include <QPointF>
 #include <QRect>
+#include <optional>
 #include <string>
 
 #include "Colors.h"
@@ -39,10 +40,9 @@ private:
     void DrawMultiLine(const TKeyDescr& Run, int EndY);
     void DrawKeyword(const TKeyDescr& Run);
     // Characters From..To of one line, line breaks and anything after the
-    // text's first zero left out.
-    void DrawPiece(int From, int To, bool Underline = false);
-    // A solid block: the glyphs on a background of their own colour.
-    void DrawMarker(int From, int To, TColor Color);
+    // text's first zero left out. A marker is a solid Block: its glyphs on a
+    // background of their own colour.
+    void DrawPiece(int From, int To, std::optional<TColor> Block = {}, bool Underline = false);
     int PieceEnd(int From, int To) const;
 
     const QPlainTextEdit& FMemo;
