@@ -5,6 +5,7 @@
 #include <QTextLayout>
 
 #include "EditQueries.h"
+#include "LayoutColumns.h"
 
 namespace {
 
@@ -31,9 +32,11 @@ const EditPositions::Line& EditPositions::line(int charIndex) {
     if (above) {
         origin = originBelow(*above, b);
     } else {
-        const QPointF at = edit::exactPosFromChar(e_, start);
-        const QTextLine first = b.layout()->lineAt(0);
-        origin = QPointF(at.x() - first.cursorToX(0), at.y() - first.y());
+        const QTextLayout& layout = *b.layout();
+        const int column = exactColumn(layout, b.length() - 1);
+        const QPointF at = edit::exactPosFromChar(e_, start + column);
+        const QTextLine first = layout.lineAt(0);
+        origin = QPointF(at.x() - first.cursorToX(layoutStart(layout, column)), at.y() - first.y());
     }
     // A line holds its CR LF too, but the last line has none.
     const int last = start + b.length() - 1 + (b.next().isValid() ? 1 : 0);
@@ -67,14 +70,16 @@ EditPositions::Place EditPositions::place(int charIndex) {
 QPointF EditPositions::exactPosFromChar(int charIndex) {
     if (charIndex < 0 || charIndex > edit::textLength(e_)) return {-1, -1};
     const Place p = place(charIndex);
-    const QTextLine tl = p.block.layout()->lineForTextPosition(p.column);
-    return {p.origin.x() + tl.cursorToX(p.column), p.origin.y() + tl.y()};
+    const int at = layoutStart(*p.block.layout(), p.column);
+    const QTextLine tl = p.block.layout()->lineForTextPosition(at);
+    return {p.origin.x() + tl.cursorToX(at), p.origin.y() + tl.y()};
 }
 
 int EditPositions::lineTop(int charIndex) {
     if (charIndex < 0 || charIndex > edit::textLength(e_)) return -1;
     const Place p = place(charIndex);
-    return qRound(p.origin.y() + p.block.layout()->lineForTextPosition(p.column).y());
+    const QTextLayout& layout = *p.block.layout();
+    return qRound(p.origin.y() + layout.lineForTextPosition(layoutStart(layout, p.column)).y());
 }
 
 QPoint EditPositions::posFromChar(int charIndex) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "Cp1251.h"
+#include "LayoutColumns.h"
 #include "QtText.h"
 
 namespace edit {
@@ -85,9 +86,10 @@ QPointF exactPosFromChar(const QPlainTextEdit& e, int charIndex) {
     // The control rounds the layout's x to whole pixels; put the fraction back.
     int column = 0;
     const QTextBlock b = blockOfChar(e, charIndex, &column);
-    const QTextLine line = b.layout()->lineForTextPosition(column);
+    const int at = layoutStart(*b.layout(), column);
+    const QTextLine line = b.layout()->lineForTextPosition(at);
     if (!line.isValid()) return p;
-    const qreal x = line.cursorToX(column);
+    const qreal x = line.cursorToX(at);
     return {p.x() - qRound(x) + x, qreal(p.y())};
 }
 

@@ -4,6 +4,40 @@
 #include <QPainter>
 #include <QTextLayout>
 
-void drawLineGlyphs(QPainter& Canvas, const QTextLine& Line, QPointF Origin, int First, int Last) {
-    for (const QGlyphRun& glyphs : Line.glyphRuns(First, Last - First)) Canvas.drawGlyphRun(Origin, glyphs);
+#include "LayoutColumns.h"
+
+namespace {
+
+// The painter draws a run's underline from the point it is given: that must
+// be the run's first glyph, not the line's origin.
+void drawDecoratedRun(QPainter& Canvas, QPointF Origin, QGlyphRun Glyphs) {
+    QList<QPointF> positions = Glyphs.positions();
+    const QPointF first = positions.value(0);
+    for (QPointF& p : positions) p -= first;
+    Glyphs.setPositions(positions);
+    Canvas.drawGlyphRun(Origin + first, Glyphs);
+}
+
+// From..End in the layout's own positions.
+void drawLayoutRange(QPainter& Canvas, const QTextLine& Line, QPointF Origin, int From, int End) {
+    if (End <= From) return;
+    for (const QGlyphRun& glyphs : Line.glyphRuns(From, End - From)) {
+        if (glyphs.underline() || glyphs.overline() || glyphs.strikeOut()) drawDecoratedRun(Canvas, Origin, glyphs);
+        else Canvas.drawGlyphRun(Origin, glyphs);
+    }
+}
+
+}  // namespace
+
+void drawLineGlyphs(QPainter& Canvas, const QTextLayout& Layout, const QTextLine& Line, QPointF Origin, int First,
+                    int Last) {
+    const int composing = Layout.preeditAreaText().isEmpty() ? Last : Layout.preeditAreaPosition();
+    if (First < composing) drawLayoutRange(Canvas, Line, Origin, First, std::min(Last, composing));
+    if (Last > composing)
+        drawLayoutRange(Canvas, Line, Origin, layoutStart(Layout, std::max(First, composing)), layoutEnd(Layout, Last));
+}
+
+void drawComposedGlyphs(QPainter& Canvas, const QTextLayout& Layout, const QTextLine& Line, QPointF Origin) {
+    const int at = Layout.preeditAreaPosition();
+    drawLayoutRange(Canvas, Line, Origin, at, at + int(Layout.preeditAreaText().size()));
 }

@@ -22,16 +22,15 @@ void TPlainTextPainter::Draw(TColor FontColor, QRect Painted, TCoveredText& Cove
         const int start = edit::lineIndex(FMemo, n);
         if (start < 0) return;
         const EditPositions::Place place = FPositions.place(start);
-        const QTextLayout* layout = place.block.layout();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            const int top = qRound(place.origin.y() + line.y());
-            if (top > Painted.bottom()) return;
-            if (top + height <= Painted.top()) continue;
-            const int first = start + line.textStart();
-            Covered.ForEachGap(first, first + line.textLength(), [&](int from, int end) {
-                drawLineGlyphs(FCanvas, line, place.origin, from - start, end - start);
-            });
-        }
+        const QTextLayout& layout = *place.block.layout();
+        if (layout.lineCount() == 0) return;  // below what the edit control laid out for this paint
+        const QTextLine line = layout.lineAt(0);  // no wrap: one line a block
+        const int top = qRound(place.origin.y() + line.y());
+        if (top > Painted.bottom()) return;
+        if (top + height <= Painted.top()) continue;
+        Covered.ForEachGap(start, start + place.block.length() - 1, [&](int from, int end) {
+            drawLineGlyphs(FCanvas, layout, line, place.origin, from - start, end - start);
+        });
+        drawComposedGlyphs(FCanvas, layout, line, place.origin);
     }
 }

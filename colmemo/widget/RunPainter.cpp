@@ -8,6 +8,7 @@
 #include "pass/CoveredText.h"
 #include "EditPositions.h"
 #include "EditQueries.h"
+#include "LayoutColumns.h"
 #include "QtColor.h"
 #include "LineGlyphs.h"
 #include "QtText.h"
@@ -71,18 +72,18 @@ void TRunPainter::DrawPiece(int From, int To, std::optional<TColor> Block, bool 
     const int end = PieceEnd(From, To);
     if (end <= From) return;
     const EditPositions::Place place = FPositions.place(From);
-    const QTextBlock& block = place.block;
+    const QTextLayout& layout = *place.block.layout();
     const int first = place.column;
     const int last = first + (end - From);  // one past the piece
-    const QTextLine line = block.layout()->lineForTextPosition(first);
+    const QTextLine line = layout.lineForTextPosition(layoutStart(layout, first));
     if (!line.isValid()) return;
     const QPointF& origin = place.origin;
-    const QPointF at(origin.x() + line.cursorToX(first), origin.y() + line.y());
+    const QPointF at(origin.x() + line.cursorToX(layoutStart(layout, first)), origin.y() + line.y());
     const int top = qRound(at.y());
     if (top >= FSettings.Painted.bottom() + 1 || top + FSettings.LineHeight <= FSettings.Painted.top()) return;
-    const int left = qRound(at.x()), right = qRound(origin.x() + line.cursorToX(last));
+    const int left = qRound(at.x()), right = qRound(origin.x() + line.cursorToX(layoutEnd(layout, last)));
     if (Block) FCanvas.fillRect(left, top, right - left, FSettings.LineHeight, toQColor(*Block));
-    drawLineGlyphs(FCanvas, line, origin, first, last);
+    drawLineGlyphs(FCanvas, layout, line, origin, first, last);
     FDrawn.Add(From, end);
     if (Underline) {
         const QFontMetricsF metrics(FCanvas.font());

@@ -1,7 +1,9 @@
 // The colour pass as it shows on the real widget: pixels read with grab().
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextCharFormat>
 
 #include "EditQueries.h"
 #include "MemoFixture.h"
@@ -12,6 +14,23 @@ namespace {
 
 const QColor kRed(255, 0, 0), kLime(0, 255, 0), kYellow(255, 255, 0), kAqua(0, 255, 255),
     kWhite(255, 255, 255);
+
+// The edit control alone, as the memo sets it up: font, size, colours, text;
+// no caret, the memo's own is drawn apart.
+struct BareEdit : QPlainTextEdit {
+    BareEdit(const TColorMemo& memo, const std::string& text) {
+        setLineWrapMode(NoWrap);
+        setCursorWidth(0);
+        setFont(memo.font());
+        QPalette p = memo.palette();
+        p.setColor(QPalette::Text, kWhite);
+        setPalette(p);
+        resize(memo.size());
+        show();
+        edit::setText(*this, text);
+    }
+    QImage Shot() { return viewport()->grab().toImage(); }
+};
 
 class MemoPaint : public MemoFixture {
 protected:
@@ -46,16 +65,7 @@ TEST_F(MemoPaint, ColouredTextLandsExactlyOnTheGlyphs) {
 // own, plain, coloured in the font colour and selected.
 TEST_F(MemoPaint, TextLooksExactlyAsTheEditControlDrawsIt) {
     const std::string text = w1251("bind x\r\n\tэхо \"y\"\r\n\r\nlast " + std::string(60, 'w') + " bind");
-    QPlainTextEdit bare;
-    bare.setLineWrapMode(QPlainTextEdit::NoWrap);
-    bare.setFont(memo.font());
-    bare.setPalette(memo.palette());
-    QPalette p = bare.palette();
-    p.setColor(QPalette::Text, kWhite);
-    bare.setPalette(p);
-    bare.resize(memo.size());
-    bare.show();
-    edit::setText(bare, text);
+    BareEdit bare(memo, text);
     SetText(text);
     memo.clearFocus();  // no caret; an unfocused selection on both
     const auto expectSame = [&](const char* what) {
@@ -65,7 +75,7 @@ TEST_F(MemoPaint, TextLooksExactlyAsTheEditControlDrawsIt) {
             for (int scrolled : {0, 37}) {  // and the lines scrolled sideways
                 memo.horizontalScrollBar()->setValue(scrolled);
                 bare.horizontalScrollBar()->setValue(scrolled);
-                EXPECT_EQ(Shot(), bare.viewport()->grab().toImage()) << what << " " << start << " " << scrolled;
+                EXPECT_EQ(Shot(), bare.Shot()) << what << " " << start << " " << scrolled;
             }
         }
     };
@@ -74,6 +84,30 @@ TEST_F(MemoPaint, TextLooksExactlyAsTheEditControlDrawsIt) {
     AddRule(dtBeginEnd, "\";\";white", 0);
     memo.SetWantTabs(true);
     expectSame("coloured white");
+}
+
+// Text an input method is composing is in the line's layout only; the memo
+// shows it, and places the rest of the line, as the edit control does.
+TEST_F(MemoPaint, TextBeingComposedShowsAsInTheEditControl) {
+    const std::string text = "bind x // y\r\n\r\nz";
+    AddRule(dtKeyShow, "bind;white", 1);
+    AddRule(dtBeginLineEnd, "//;white", 2);
+    QTextCharFormat underlined;
+    underlined.setFontUnderline(true);
+    const QList<QInputMethodEvent::Attribute> attributes{
+        {QInputMethodEvent::TextFormat, 0, 2, underlined}, {QInputMethodEvent::Cursor, 2, 1, {}}};
+    // Inside a line, at its end, at its start, on an empty line.
+    for (int caret : {5, 11, 0, 13}) {
+        BareEdit bare(memo, text);
+        SetText(text);
+        for (QPlainTextEdit* e : {static_cast<QPlainTextEdit*>(&memo), static_cast<QPlainTextEdit*>(&bare)}) {
+            edit::setSelection(*e, caret, 0);
+            QInputMethodEvent composing(QString::fromUtf8("ёж"), attributes);
+            QApplication::sendEvent(e, &composing);
+        }
+        memo.clearFocus();
+        EXPECT_EQ(Shot(), bare.Shot()) << caret;
+    }
 }
 
 TEST_F(MemoPaint, CommentWinsOverAKeywordInside) {
