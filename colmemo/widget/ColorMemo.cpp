@@ -13,7 +13,7 @@ TColorMemo::TColorMemo(QWidget* AOwner) : QPlainTextEdit(AOwner), FColorRules(th
     setCursorWidth(0);  // the memo draws its own caret, over the colours
     viewport()->setMouseTracking(true);  // the hand follows the mouse without a button down
     SetColor(FColor);
-    // The memo draws the text itself, each glyph once, over the colour runs.
+    // The edit control draws no text of its own: the memo draws each glyph once.
     QPalette p = palette();
     p.setColor(QPalette::Text, Qt::transparent);
     setPalette(p);
