@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "Colors.h"
-#include "pass/CoveredText.h"
 #include "EditPositions.h"
 #include "KeyDrawEvent.h"
 #include "MemoCaret.h"
+#include "pass/CoveredText.h"
 #include "pass/HotSpot.h"
 #include "pass/KeyMerge.h"
 #include "rules/DrawRules.h"

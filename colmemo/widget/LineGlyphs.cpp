@@ -31,10 +31,11 @@ void drawLayoutRange(QPainter& Canvas, const QTextLine& Line, QPointF Origin, in
 
 void drawLineGlyphs(QPainter& Canvas, const QTextLayout& Layout, const QTextLine& Line, QPointF Origin, int First,
                     int Last) {
-    const int composing = Layout.preeditAreaText().isEmpty() ? Last : Layout.preeditAreaPosition();
-    if (First < composing) drawLayoutRange(Canvas, Line, Origin, First, std::min(Last, composing));
-    if (Last > composing)
-        drawLayoutRange(Canvas, Line, Origin, layoutStart(Layout, std::max(First, composing)), layoutEnd(Layout, Last));
+    // Columns before a composition are layout positions as they stand; from it on they move along.
+    const int split = Layout.preeditAreaText().isEmpty() ? Last : Layout.preeditAreaPosition();
+    if (First < split) drawLayoutRange(Canvas, Line, Origin, First, std::min(Last, split));
+    if (Last > split)
+        drawLayoutRange(Canvas, Line, Origin, layoutStart(Layout, std::max(First, split)), layoutEnd(Layout, Last));
 }
 
 void drawComposedGlyphs(QPainter& Canvas, const QTextLayout& Layout, const QTextLine& Line, QPointF Origin) {

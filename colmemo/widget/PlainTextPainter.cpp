@@ -4,11 +4,11 @@
 #include <QPlainTextEdit>
 #include <QTextLayout>
 
-#include "pass/CoveredText.h"
 #include "EditPositions.h"
 #include "EditQueries.h"
 #include "LineGlyphs.h"
 #include "QtColor.h"
+#include "pass/CoveredText.h"
 
 TPlainTextPainter::TPlainTextPainter(const QPlainTextEdit& Memo, EditPositions& Positions, QPainter& Canvas)
     : FMemo(Memo), FPositions(Positions), FCanvas(Canvas) {}

@@ -5,14 +5,14 @@
 #include <QPlainTextEdit>
 #include <QTextLayout>
 
-#include "pass/CoveredText.h"
 #include "EditPositions.h"
 #include "EditQueries.h"
 #include "LayoutColumns.h"
-#include "QtColor.h"
 #include "LineGlyphs.h"
+#include "QtColor.h"
 #include "QtText.h"
 #include "SavedCanvas.h"
+#include "pass/CoveredText.h"
 #include "pass/TabKeys.h"
 
 TRunPainter::TRunPainter(const QPlainTextEdit& Memo, EditPositions& Positions, QPainter& Canvas,
@@ -75,10 +75,11 @@ void TRunPainter::DrawPiece(int From, int To, std::optional<TColor> Block, bool 
     const QTextLayout& layout = *place.block.layout();
     const int first = place.column;
     const int last = first + (end - From);  // one past the piece
-    const QTextLine line = layout.lineForTextPosition(layoutStart(layout, first));
+    const int start = layoutStart(layout, first);
+    const QTextLine line = layout.lineForTextPosition(start);
     if (!line.isValid()) return;
     const QPointF& origin = place.origin;
-    const QPointF at(origin.x() + line.cursorToX(layoutStart(layout, first)), origin.y() + line.y());
+    const QPointF at(origin.x() + line.cursorToX(start), origin.y() + line.y());
     const int top = qRound(at.y());
     if (top >= FSettings.Painted.bottom() + 1 || top + FSettings.LineHeight <= FSettings.Painted.top()) return;
     const int left = qRound(at.x()), right = qRound(origin.x() + line.cursorToX(layoutEnd(layout, last)));
