@@ -20,12 +20,6 @@ std::string basePath() { return ProgramDir() + glav::kBaseFile; }
 
 std::string text(const char* utf8) { return cp1251::fromUtf8(utf8); }
 
-// The hourglass stays up only while the search runs, error or not.
-struct HourGlass {
-    HourGlass() { screen::setCursor(screen::crHourGlass); }
-    ~HourGlass() { screen::setCursor(screen::crDefault); }
-};
-
 }  // namespace
 
 bool TfrmGlav::FormCreate() {
@@ -92,7 +86,7 @@ void TfrmGlav::SearchTips() {
     ui->memoTips->clear();
     std::vector<std::string> names;
     {
-        const HourGlass busy;
+        const screen::BusyCursor busy;
         names = searchTips(base_, input(), EventPump());
     }
     const size_t count = names.size();

@@ -9,31 +9,15 @@
 #include <QRadioButton>
 #include <memory>
 
+#include "GeneratedBase.h"
 #include "TestFiles.h"
 #include "frmGlav.h"
 
 namespace {
 
-const char* const kPrefixes[] = {"cg_", "cg_", "sv_", "r_", "cl_", "+", "g_", "s_", "com_", "ui_"};
-const char* const kWords[] = {"fov", "draw", "gun", "crosshair", "zoom", "time", "name", "color", "sound", "model"};
-
-// Names and descriptions shaped like the shipped base: a few lines of
-// Russian text per command, a handful mentioning weapons.
-std::string fullBase() {
-    std::string text;
-    for (int i = 0; i < 1000; ++i) {
-        text += "[" + std::string(kPrefixes[i % 10]) + kWords[(i / 10) % 10] + std::to_string(i) + "]\r\n";
-        text += w1251("Команда · Quake 3 1.32 · клиент\r\n");
-        text += w1251(i % 17 == 0 ? "Меняет вид оружия в руках игрока.\r\n"
-                                  : "Устанавливает значение переменной, по умолчанию 0.\r\n");
-        text += "bind x " + std::to_string(i) + "\r\n\r\n";
-    }
-    return text;
-}
-
 struct BenchWindow {
     BenchWindow() {
-        dir.write("base.tnw", fullBase());
+        dir.write("base.tnw", generatedBaseText(1000));
         win.FormCreate();
         win.show();
         idle();

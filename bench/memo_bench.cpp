@@ -10,24 +10,23 @@
 #include <string>
 
 #include "EditQueries.h"
-#include "EditorRules.h"
+#include "GeneratedBase.h"
+#include "rules/EditorRules.h"
 #include "widget/ColorMemo.h"
 
 namespace {
 
 constexpr int kScreenLines = 50;
 
-std::string CommandName(int i) { return "cg_var" + std::to_string(i * 7919 % 100000); }
-
 // A config the way players write them: commands, quoted values, comments.
 std::string Config(int lines) {
     std::string text;
     for (int i = 0; i < lines; ++i) {
         switch (i % 4) {
-        case 0: text += "seta " + CommandName(i % 1000) + " \"" + std::to_string(i) + "\""; break;
-        case 1: text += "bind MOUSE1 \"+attack; " + CommandName(i % 997) + " 1\" // fire"; break;
-        case 2: text += "// " + CommandName(i % 991) + " was here"; break;
-        default: text += CommandName(i % 983) + " 0"; break;
+        case 0: text += "seta " + benchCommandName(i % 1000) + " \"" + std::to_string(i) + "\""; break;
+        case 1: text += "bind MOUSE1 \"+attack; " + benchCommandName(i % 997) + " 1\" // fire"; break;
+        case 2: text += "// " + benchCommandName(i % 991) + " was here"; break;
+        default: text += benchCommandName(i % 983) + " 0"; break;
         }
         text += "\r\n";
     }
@@ -48,7 +47,8 @@ std::unique_ptr<TColorMemo> ColouredMemo(int lines) {
     auto memo = std::make_unique<TColorMemo>();
     memo->SetColor(colors::clBlack);
     memo->SetFontColor(colors::clWhite);
-    AddEditorRules(memo->ColorRules(), CommandName);
+    static const CommandBase base = generatedBase(1000);
+    BuildEditorRules(memo->ColorRules(), base, RuleColors{});
     ShowScreen(*memo, Config(lines));
     memo->setFocus();
     // The caret in the middle of the file, on a command's line.

@@ -1,12 +1,13 @@
 // The key scan of one screen of a config, as the colour pass runs it on every
-// paint: the three rules the config editor builds, with a 1000-command base.
+// paint: the config editor's own three rules, with a 1000-command base.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "EditorRules.h"
+#include "GeneratedBase.h"
+#include "rules/EditorRules.h"
 #include "rules/DrawRules.h"
-#include "scan/ScanOwner.h"
+#include "rules/ScanOwner.h"
 
 namespace {
 
@@ -19,28 +20,15 @@ public:
     TDrawEvent onDraw;
 };
 
-// Command names shaped like the game's: a module prefix and a few words.
-std::string commandName(int i) {
-    static const char* prefixes[] = {"cg_", "r_", "cl_", "sv_", "com_", "s_", "g_", "ui_", "osp_", "df_", "+", "m_"};
-    static const char* words[] = {"draw", "gun", "fov", "sens", "max", "packets", "time", "nudge", "crosshair",
-                                  "size", "health", "color", "picmip", "gamma", "volume", "mode", "team", "fps",
-                                  "shadows", "marks", "sky", "lod", "bias", "speed", "zoom", "chat", "ping"};
-    std::string name = prefixes[i % 12];
-    name += words[(i / 12) % 27];
-    name += words[(i / 324 + i) % 27];
-    if (i >= 324) name += std::to_string(i / 324);
-    return name;
-}
-
 std::string configScreen(int lines) {
     std::string text;
     for (int i = 0; i < lines; ++i) {
         switch (i % 5) {
             case 0: text += "// ---- section " + std::to_string(i) + " ----"; break;
-            case 1: text += "seta " + commandName(i * 37 % 1000) + " \"" + std::to_string(i * 3) + "\""; break;
-            case 2: text += "bind MOUSE" + std::to_string(i % 3) + " \"+attack; " + commandName(i * 11 % 1000) + "\" // fire"; break;
-            case 3: text += "set " + commandName(i * 53 % 1000) + " \"vstr next" + std::to_string(i) + "\""; break;
-            case 4: text += commandName(i * 7 % 1000) + " 1; " + commandName(i * 13 % 1000) + " 0"; break;
+            case 1: text += "seta " + benchCommandName(i * 37 % 1000) + " \"" + std::to_string(i * 3) + "\""; break;
+            case 2: text += "bind MOUSE" + std::to_string(i % 3) + " \"+attack; " + benchCommandName(i * 11 % 1000) + "\" // fire"; break;
+            case 3: text += "set " + benchCommandName(i * 53 % 1000) + " \"vstr next" + std::to_string(i) + "\""; break;
+            case 4: text += benchCommandName(i * 7 % 1000) + " 1; " + benchCommandName(i * 13 % 1000) + " 0"; break;
         }
         text += "\r\n";
     }
@@ -48,7 +36,8 @@ std::string configScreen(int lines) {
 }
 
 void buildEditorRules(TDrawRules& rules) {
-    AddEditorRules(rules, commandName);
+    static const CommandBase base = generatedBase(1000);
+    BuildEditorRules(rules, base, RuleColors{});
     rules.CompileRules();
 }
 

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <memory>
 
-#include "../tests/colmemo_core/ReferenceKeywordScan.h"
-#include "../tests/colmemo_core/TestOwner.h"
+#include "ReferenceKeywordScan.h"
+#include "TestOwner.h"
 #include "rules/DrawRules.h"
 
 namespace {

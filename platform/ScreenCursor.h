@@ -14,4 +14,14 @@ int cursor();
 QCursor cursorOf(int id);   // table entry, or the matching built-in shape
 void installCursor(int id, const QCursor& cursor);
 
+// The hourglass for the whole screen while the guard lives, also when the
+// work it covers throws.
+class BusyCursor {
+public:
+    BusyCursor() { setCursor(crHourGlass); }
+    ~BusyCursor() { setCursor(crDefault); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
 }  // namespace screen

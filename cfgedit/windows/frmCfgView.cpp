@@ -15,7 +15,6 @@
 #include "ScreenCursor.h"
 #include "TextFile.h"
 #include "config/ConfigText.h"
-#include "frmSet.h"
 #include "lookup/CommandMatch.h"
 #include "lookup/WordAtCaret.h"
 #include "rules/EditorRules.h"
@@ -29,18 +28,12 @@ const std::string& editorHint() {
     return hint;
 }
 
+// Hot-spot text colour: red 0x56, green 0x6F, blue 0xA9.
+constexpr TColor kHotSpotColor = 11104086;
+
 std::string todayShortDate() {
     return fromQString(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
 }
-
-// The hourglass stays only while a load runs, also when it fails.
-class HourGlass {
-public:
-    HourGlass() { screen::setCursor(screen::crHourGlass); }
-    ~HourGlass() { screen::setCursor(screen::crDefault); }
-    HourGlass(const HourGlass&) = delete;
-    HourGlass& operator=(const HourGlass&) = delete;
-};
 
 // memoTips2 takes no line break from the Enter key.
 class NoReturnFilter : public QObject {
@@ -79,7 +72,7 @@ TfrmCfgView::TfrmCfgView(const CommandBase& base, QWidget* parent)
     memo.SetWantTabs(true);
     memo.HotSpot().BeginChar = '<';
     memo.HotSpot().EndChar = '>';
-    memo.HotSpot().Color = 11104086;
+    memo.HotSpot().Color = kHotSpotColor;
     memo.HotSpot().MarkerColor = colors::clBlack;
     memo.HotSpot().Underlined = false;
     memo.HotSpot().Active = false;
@@ -107,22 +100,22 @@ void TfrmCfgView::FormCreate() { setWindowTitle("Velmora v 0.9 by Pelda"); }
 void TfrmCfgView::showHint() { edit::setText(*ui->memoTips2, editorHint()); }
 
 void TfrmCfgView::OpenConfig(const std::string& path) {
-    HourGlass hourGlass;
+    const screen::BusyCursor busy;
     edit::setText(*ui->memoView, "");
     showHint();
     ui->lblCmd->clear();
     setWindowTitle(toQString(cp1251::fromUtf8("Анализ файла, ждите...")));
 
     std::string text = withCrLfBreaks(readFileBytes(path));
-    if (settings_ && settings_->autoFont()) {
+    if (settings_.autoFont) {
         if (const auto font = fontFromFirstLine(text)) {
             QFont memoFont = ui->memoView->font();
             memoFont.setFamily(toQString(*font));
             ui->memoView->setFont(memoFont);
-            settings_->showFontName(*font);
+            if (fontTaken_) fontTaken_(*font);
         }
     }
-    if (settings_ && settings_->autoDate()) text = withLineAdded(text, "//" + todayShortDate());
+    if (settings_.autoDate) text = withLineAdded(text, "//" + todayShortDate());
     edit::setText(*ui->memoView, text);
 
     setWindowTitle(toQString(cp1251::fromUtf8("Готово... ") + path));
@@ -130,8 +123,42 @@ void TfrmCfgView::OpenConfig(const std::string& path) {
 }
 
 void TfrmCfgView::BuildColorRules() {
-    BuildEditorRules(ui->memoView->ColorRules(), base_, settings_ ? settings_->ruleColors() : RuleColors{});
+    BuildEditorRules(ui->memoView->ColorRules(), base_, {settings_.found, settings_.values, settings_.comments});
     ui->memoView->viewport()->update();
+}
+
+void TfrmCfgView::applySettings(const EditorSettings& values, const std::vector<SettingsLine>& lines) {
+    TColorMemo& memo = *ui->memoView;
+    QFont font = memo.font();
+    for (SettingsLine line : lines) {
+        switch (line) {
+        case SettingsLine::FontName: font.setFamily(toQString(values.fontName)); break;
+        case SettingsLine::FontSize:
+            if (values.fontSize > 0) font.setPointSize(values.fontSize);
+            break;
+        case SettingsLine::Background: memo.SetColor(values.background); break;
+        case SettingsLine::Other: memo.SetFontColor(values.other); break;
+        case SettingsLine::Found: settings_.found = values.found; break;
+        case SettingsLine::Values: settings_.values = values.values; break;
+        case SettingsLine::Comments: settings_.comments = values.comments; break;
+        case SettingsLine::AutoFont: settings_.autoFont = values.autoFont; break;
+        case SettingsLine::AutoDate: settings_.autoDate = values.autoDate; break;
+        case SettingsLine::AutoLoadPath:
+        case SettingsLine::AutoLoad: break;  // the settings window opens that config itself
+        }
+    }
+    if (font != memo.font()) memo.setFont(font);
+}
+
+EditorFont TfrmCfgView::currentFont() const {
+    const QFont font = ui->memoView->font();
+    return {fromQString(font.family()), font.pointSize()};
+}
+
+void TfrmCfgView::linkSettingsWindow(std::function<void(const std::string&)> fontTaken,
+                                     std::function<void()> showSettings) {
+    fontTaken_ = std::move(fontTaken);
+    showSettings_ = std::move(showSettings);
 }
 
 void TfrmCfgView::btOpenClick() {
@@ -158,10 +185,7 @@ void TfrmCfgView::btAddClick() {
 }
 
 void TfrmCfgView::btSetClick() {
-    if (!settings_) return;
-    settings_->show();
-    settings_->raise();
-    settings_->activateWindow();
+    if (showSettings_) showSettings_();
 }
 
 void TfrmCfgView::btBackClick() { showMinimized(); }

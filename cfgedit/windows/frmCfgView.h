@@ -6,14 +6,15 @@
 #include <memory>
 #include <string>
 
+#include "SettingsTarget.h"
+
 class CommandBase;
 class TColorMemo;
-class TfrmSet;
 namespace Ui {
 class frmCfgView;
 }
 
-class TfrmCfgView : public QWidget {
+class TfrmCfgView : public QWidget, public SettingsTarget {
     Q_OBJECT
 
 public:
@@ -24,13 +25,15 @@ public:
     // (when not empty) in its input field and brings it forward.
     std::function<void(const std::string& selection)> OnAddCommand;
 
-    // The settings window reads and sets its options through this link.
-    void setSettingsWindow(TfrmSet* settings) { settings_ = settings; }
-
     // Loads a config file; throws FileError when it cannot be read.
-    void OpenConfig(const std::string& path);
+    void OpenConfig(const std::string& path) override;
     // Replaces the memo's rules: values, the base's commands, comments.
-    void BuildColorRules();
+    void BuildColorRules() override;
+
+    void applySettings(const EditorSettings& values, const std::vector<SettingsLine>& lines) override;
+    EditorFont currentFont() const override;
+    void linkSettingsWindow(std::function<void(const std::string& fontName)> fontTaken,
+                            std::function<void()> showSettings) override;
 
     TColorMemo& memoView() const;
 
@@ -49,5 +52,7 @@ private:
 
     std::unique_ptr<Ui::frmCfgView> ui;
     const CommandBase& base_;
-    TfrmSet* settings_ = nullptr;
+    EditorSettings settings_;  // rule colours and options as last applied
+    std::function<void(const std::string&)> fontTaken_;
+    std::function<void()> showSettings_;
 };

@@ -12,13 +12,11 @@
 #include "QtText.h"
 #include "Swatch.h"
 #include "TextFile.h"
-#include "frmCfgView.h"
 #include "settings/SettingsReader.h"
 #include "settings/SettingsWriter.h"
 #include "ui_frmSet.h"
-#include "widget/ColorMemo.h"
 
-TfrmSet::TfrmSet(TfrmCfgView& editor, QWidget* parent)
+TfrmSet::TfrmSet(SettingsTarget& editor, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::frmSet>()),
@@ -33,13 +31,18 @@ TfrmSet::TfrmSet(TfrmCfgView& editor, QWidget* parent)
     setSwatchColor(ui->lblZnachColor, form.values);
     setSwatchColor(ui->lblCommentsColor, form.comments);
     bindHandlers();
-    editor_.setSettingsWindow(this);
+    editor_.linkSettingsWindow([this](const std::string& fontName) { showFontName(fontName); },
+                               [this] {
+                                   show();
+                                   raise();
+                                   activateWindow();
+                               });
     guarded([this] { FormCreate(); });
 }
 
 TfrmSet::~TfrmSet() {
     guarded([this] { FormDestroy(); });
-    editor_.setSettingsWindow(nullptr);
+    editor_.linkSettingsWindow({}, {});
 }
 
 void TfrmSet::bindHandlers() {
@@ -51,6 +54,8 @@ void TfrmSet::bindHandlers() {
     ClickFilter::install(ui->lblCommentsColor, [this] { lblCommentsColorClick(); });
     ClickFilter::install(ui->txtAutoLoad, [this] { txtAutoLoadClick(); });
     connect(ui->cbAutoLoad, &QCheckBox::toggled, this, guard(this, &TfrmSet::cbAutoLoadClick));
+    connect(ui->cbAutoFont, &QCheckBox::toggled, this, [this] { applyToEditor(SettingsLine::AutoFont); });
+    connect(ui->cbAutoDate, &QCheckBox::toggled, this, [this] { applyToEditor(SettingsLine::AutoDate); });
 }
 
 std::string TfrmSet::settingsPath() { return ProgramDir() + "cfg.tnw"; }
@@ -84,10 +89,10 @@ void TfrmSet::LoadSettings() {
 void TfrmSet::SaveSettings() { writeSettingsFile(settingsPath(), current()); }
 
 EditorSettings TfrmSet::current() const {
-    const QFont font = editor_.memoView().font();
+    const EditorFont font = editor_.currentFont();
     EditorSettings s;
-    s.fontName = fromQString(font.family());
-    s.fontSize = font.pointSize();
+    s.fontName = font.name;
+    s.fontSize = font.size;
     s.background = swatchColor(ui->lblFonColor);
     s.found = swatchColor(ui->lblFindColor);
     s.other = swatchColor(ui->lblOtherColor);
@@ -101,34 +106,23 @@ EditorSettings TfrmSet::current() const {
 }
 
 void TfrmSet::apply(const SettingsRead& read) {
-    for (int n = 1; n <= read.linesApplied; ++n) applyLine(static_cast<SettingsLine>(n), read.values);
+    std::vector<SettingsLine> lines;
+    for (int n = 1; n <= read.linesApplied; ++n) {
+        lines.push_back(static_cast<SettingsLine>(n));
+        applyLine(lines.back(), read.values);
+    }
+    editor_.applySettings(read.values, lines);
 }
 
+void TfrmSet::applyToEditor(SettingsLine line) { editor_.applySettings(current(), {line}); }
+
 void TfrmSet::applyLine(SettingsLine line, const EditorSettings& s) {
-    TColorMemo& memo = editor_.memoView();
     switch (line) {
-    case SettingsLine::FontName: {
-        QFont font = memo.font();
-        font.setFamily(toQString(s.fontName));
-        memo.setFont(font);
-        showFontName(s.fontName);
-        break;
-    }
-    case SettingsLine::FontSize: {
-        QFont font = memo.font();
-        if (s.fontSize > 0) font.setPointSize(s.fontSize);
-        memo.setFont(font);
-        break;
-    }
-    case SettingsLine::Background:
-        setSwatchColor(ui->lblFonColor, s.background);
-        memo.SetColor(s.background);
-        break;
+    case SettingsLine::FontName: showFontName(s.fontName); break;
+    case SettingsLine::FontSize: break;  // the editor's own
+    case SettingsLine::Background: setSwatchColor(ui->lblFonColor, s.background); break;
     case SettingsLine::Found: setSwatchColor(ui->lblFindColor, s.found); break;
-    case SettingsLine::Other:
-        setSwatchColor(ui->lblOtherColor, s.other);
-        memo.SetFontColor(s.other);
-        break;
+    case SettingsLine::Other: setSwatchColor(ui->lblOtherColor, s.other); break;
     case SettingsLine::Values: setSwatchColor(ui->lblZnachColor, s.values); break;
     case SettingsLine::Comments: setSwatchColor(ui->lblCommentsColor, s.comments); break;
     case SettingsLine::AutoLoadPath: ui->txtAutoLoad->setText(toQString(s.autoLoadPath)); break;
@@ -143,15 +137,6 @@ void TfrmSet::setAutoLoad(bool on) {
     ui->txtAutoLoad->setEnabled(on);
 }
 
-RuleColors TfrmSet::ruleColors() const {
-    return {swatchColor(ui->lblFindColor), swatchColor(ui->lblZnachColor),
-            swatchColor(ui->lblCommentsColor)};
-}
-
-bool TfrmSet::autoFont() const { return ui->cbAutoFont->isChecked(); }
-
-bool TfrmSet::autoDate() const { return ui->cbAutoDate->isChecked(); }
-
 void TfrmSet::showFontName(const std::string& name) {
     QFont font = ui->lblFontName->font();
     font.setFamily(toQString(name));
@@ -160,14 +145,13 @@ void TfrmSet::showFontName(const std::string& name) {
 }
 
 void TfrmSet::lblFontNameClick() {
-    TColorMemo& memo = editor_.memoView();
-    const FontChoice start{fromQString(memo.font().family()), memo.font().pointSize()};
-    const auto chosen = dialogs().chooseFont(this, start);
+    const EditorFont font = editor_.currentFont();
+    const auto chosen = dialogs().chooseFont(this, {font.name, font.size});
     if (!chosen) return;
-    QFont font = memo.font();
-    font.setFamily(toQString(chosen->name));
-    if (chosen->size > 0) font.setPointSize(chosen->size);
-    memo.setFont(font);
+    EditorSettings values = current();
+    values.fontName = chosen->name;
+    values.fontSize = chosen->size;
+    editor_.applySettings(values, {SettingsLine::FontName, SettingsLine::FontSize});
     showFontName(chosen->name);
 }
 
@@ -180,23 +164,29 @@ bool TfrmSet::pickColor(QLabel* swatch) {
 }
 
 void TfrmSet::lblFonColorClick() {
-    if (pickColor(ui->lblFonColor)) editor_.memoView().SetColor(clr_);
+    if (pickColor(ui->lblFonColor)) applyToEditor(SettingsLine::Background);
 }
 
 void TfrmSet::lblOtherColorClick() {
-    if (pickColor(ui->lblOtherColor)) editor_.memoView().SetFontColor(clr_);
+    if (pickColor(ui->lblOtherColor)) applyToEditor(SettingsLine::Other);
 }
 
 void TfrmSet::lblFindColorClick() {
-    if (pickColor(ui->lblFindColor)) editor_.BuildColorRules();
+    if (!pickColor(ui->lblFindColor)) return;
+    applyToEditor(SettingsLine::Found);
+    editor_.BuildColorRules();
 }
 
 void TfrmSet::lblZnachColorClick() {
-    if (pickColor(ui->lblZnachColor)) editor_.BuildColorRules();
+    if (!pickColor(ui->lblZnachColor)) return;
+    applyToEditor(SettingsLine::Values);
+    editor_.BuildColorRules();
 }
 
 void TfrmSet::lblCommentsColorClick() {
-    if (pickColor(ui->lblCommentsColor)) editor_.BuildColorRules();
+    if (!pickColor(ui->lblCommentsColor)) return;
+    applyToEditor(SettingsLine::Comments);
+    editor_.BuildColorRules();
 }
 
 void TfrmSet::cbAutoLoadClick() { ui->txtAutoLoad->setEnabled(ui->cbAutoLoad->isChecked()); }

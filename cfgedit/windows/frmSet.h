@@ -6,11 +6,10 @@
 #include <string>
 
 #include "Colors.h"
-#include "rules/EditorRules.h"
+#include "SettingsTarget.h"
 #include "settings/EditorSettings.h"
 
 class QLabel;
-class TfrmCfgView;
 struct SettingsRead;
 namespace Ui {
 class frmSet;
@@ -20,18 +19,14 @@ class TfrmSet : public QWidget {
     Q_OBJECT
 
 public:
-    // Reads the settings file into editor, builds its rules and auto-loads.
-    explicit TfrmSet(TfrmCfgView& editor, QWidget* parent = nullptr);
+    // Reads the settings file into the editor, builds its rules and auto-loads.
+    explicit TfrmSet(SettingsTarget& editor, QWidget* parent = nullptr);
     // Writes the settings file once more, from the editor's current font.
     ~TfrmSet() override;
 
     void LoadSettings();
     void SaveSettings();
 
-    // What the editor reads of this window.
-    RuleColors ruleColors() const;
-    bool autoFont() const;
-    bool autoDate() const;
     // The editor took a font from a config: the font label follows it.
     void showFontName(const std::string& name);
 
@@ -47,6 +42,7 @@ private:
     void applyLine(SettingsLine line, const EditorSettings& values);
     void setAutoLoad(bool on);
     bool pickColor(QLabel* swatch);
+    void applyToEditor(SettingsLine line);
 
     void FormCreate();
     void FormDestroy();
@@ -60,6 +56,6 @@ private:
     void txtAutoLoadClick();
 
     std::unique_ptr<Ui::frmSet> ui;
-    TfrmCfgView& editor_;
+    SettingsTarget& editor_;
     TColor clr_ = colors::clGreen;  // the colour dialog opens with its last choice
 };

@@ -1,7 +1,7 @@
 #pragma once
 #include "HotSpot.h"
-#include "scan/KeyDescrList.h"
-#include "scan/KeyRange.h"
+#include "keys/KeyDescrList.h"
+#include "keys/KeyRange.h"
 
 // Keys of the hot spots in the scanned text (FromPos up to the zero at
 // TextStart + Limit): a marker key on each marker and a text key between them.

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "Colors.h"
-#include "scan/KeyDescrList.h"
-#include "scan/KeyRange.h"
+#include "keys/KeyDescrList.h"
+#include "keys/KeyRange.h"
 
 // The merge of one colour pass: every key is written into a cell per
 // character (the higher ZOrder wins, the later key on equal ZOrder), then the

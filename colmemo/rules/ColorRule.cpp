@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "PairLists.h"
-#include "scan/ScanOwner.h"
+#include "ScanOwner.h"
 
 TColorRule::TColorRule(TScanOwner* memo) : FMemo(memo) {}
 

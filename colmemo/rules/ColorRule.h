@@ -10,8 +10,8 @@
 #include "KeyDrawingType.h"
 #include "KeyPair.h"
 #include "Strings.h"
-#include "scan/KeyDescrList.h"
-#include "scan/KeywordMatcher.h"
+#include "keys/KeyDescrList.h"
+#include "KeywordMatcher.h"
 
 class TScanOwner;
 

@@ -15,8 +15,8 @@
 #include "pass/HotSpot.h"
 #include "pass/KeyMerge.h"
 #include "rules/DrawRules.h"
-#include "scan/KeyDescrList.h"
-#include "scan/ScanOwner.h"
+#include "keys/KeyDescrList.h"
+#include "rules/ScanOwner.h"
 
 class QPainter;
 

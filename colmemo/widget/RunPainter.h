@@ -9,7 +9,7 @@
 
 #include "Colors.h"
 #include "KeyDrawEvent.h"
-#include "scan/KeyDescrList.h"
+#include "keys/KeyDescrList.h"
 
 class EditPositions;
 class QPainter;

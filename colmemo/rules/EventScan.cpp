@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "rules/ColorRule.h"
+#include "ColorRule.h"
 #include "ScanOwner.h"
 
 int TColorRule::ScanEvent(int Index, const char* TextStart, const char* FromPos, int Limit,

@@ -1,4 +1,4 @@
-#include "rules/ColorRule.h"
+#include "ColorRule.h"
 #include "ScanOwner.h"
 
 TKeyRange* TColorRule::Range() const { return FMemo ? &FMemo->KeyRange() : nullptr; }

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the memo's hot-spot cursor: a 32 x 32 monochrome pointing hand whose
 index finger tip is at (13, 9). Writes hand1077.png (black outline, white
-fill, transparent elsewhere). Standard library only, so the picture can be
-drawn again anywhere: python3 draw_hand.py"""
+fill, transparent elsewhere) into resources/cursors/. Standard library only,
+so the picture can be drawn again anywhere: python3 tools/cursor/draw_hand.py"""
+import os
 import struct
 import zlib
 
@@ -67,6 +68,7 @@ def png(rows):
 
 
 if __name__ == '__main__':
-    with open('hand1077.png', 'wb') as f:
+    here = os.path.dirname(os.path.abspath(__file__))
+    with open(os.path.join(here, '..', '..', 'resources', 'cursors', 'hand1077.png'), 'wb') as f:
         f.write(png(grid))
     print('\n'.join(''.join(r) for r in grid))

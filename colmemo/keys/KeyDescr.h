@@ -15,3 +15,11 @@ struct TKeyDescr {
     std::uint8_t ZOrder = 0;
     bool IsKeyword = false;
 };
+
+// Priorities the memo keeps for its own keys.
+namespace zorder {
+constexpr std::uint8_t HotSpotText = 252;
+constexpr std::uint8_t HotSpotMarker = 253;
+constexpr std::uint8_t Selection = 254;
+constexpr std::uint8_t Tab = 255;
+}  // namespace zorder

@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "rules/ColorRule.h"
+#include "ColorRule.h"
 
 namespace {
 

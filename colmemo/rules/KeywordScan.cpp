@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "rules/AsciiText.h"
-#include "rules/ColorRule.h"
+#include "AsciiText.h"
+#include "ColorRule.h"
 
 namespace {
 

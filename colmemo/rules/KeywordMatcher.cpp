@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "rules/CompiledKeywords.h"
+#include "CompiledKeywords.h"
 
 namespace {
 

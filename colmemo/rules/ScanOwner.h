@@ -2,8 +2,8 @@
 #include <functional>
 #include <span>
 
-#include "KeyDescr.h"
-#include "KeyRange.h"
+#include "keys/KeyDescr.h"
+#include "keys/KeyRange.h"
 
 class TColorRule;
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "scan/ScanOwner.h"
+#include "rules/ScanOwner.h"
 
 class TestOwner : public TScanOwner {
 public:

@@ -1,0 +1,200 @@
+#include "EntryFacts.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "Cp1251.h"
+
+namespace fact {
+const std::string kArchived = cp1251::fromUtf8("сохраняется в конфиге");
+const std::string kCheat = cp1251::fromUtf8("только при sv_cheats 1");
+const std::string kAfterVidRestart = cp1251::fromUtf8("после vid_restart");
+}  // namespace fact
+
+namespace {
+
+const std::string kVariable = cp1251::fromUtf8("Переменная");
+const std::string kDefault = cp1251::fromUtf8("По умолчанию: ");
+const std::string kRange = cp1251::fromUtf8("Диапазон: ");
+const std::string kValues = cp1251::fromUtf8("Значения: ");
+const std::string kBits = cp1251::fromUtf8("Биты: ");
+const std::string kFlags = cp1251::fromUtf8("Флаги: ");
+const std::string kAtLeast = cp1251::fromUtf8("не меньше ");
+const std::string kAtMost = cp1251::fromUtf8("не больше ");
+const std::string kEnDash = cp1251::fromUtf8("–");
+const std::string kMeaningDash = cp1251::fromUtf8(" — ");
+const std::string kItemSeparator = "; ";
+const std::string kContinuation = "  ";
+
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+std::vector<std::string_view> splitLines(std::string_view tip) {
+    std::vector<std::string_view> lines;
+    while (!tip.empty()) {
+        const size_t end = tip.find("\r\n");
+        lines.push_back(tip.substr(0, end));
+        tip = end == std::string_view::npos ? std::string_view{} : tip.substr(end + 2);
+    }
+    return lines;
+}
+
+std::vector<std::string_view> splitItems(std::string_view text) {
+    std::vector<std::string_view> items;
+    for (;;) {
+        const size_t at = text.find(kItemSeparator);
+        items.push_back(text.substr(0, at));
+        if (at == std::string_view::npos) return items;
+        text.remove_prefix(at + kItemSeparator.size());
+    }
+}
+
+// "VALUE" or "VALUE (note)"; the note is free text.
+std::string_view withoutNote(std::string_view text) {
+    const size_t at = text.find(" (");
+    if (at == std::string_view::npos || text.back() != ')') return text;
+    return text.substr(0, at);
+}
+
+bool isWord(std::string_view text) {
+    return !text.empty() && text.find(' ') == std::string_view::npos;
+}
+
+bool isQuoted(std::string_view text) {
+    return text.size() >= 2 && text.front() == '"' && text.back() == '"' &&
+           text.substr(1, text.size() - 2).find('"') == std::string_view::npos;
+}
+
+std::optional<std::pair<double, double>> parseSpan(std::string_view key) {
+    const size_t dash = key.find(kEnDash, 1);
+    if (dash == std::string_view::npos) return std::nullopt;
+    const auto low = parseNumber(key.substr(0, dash));
+    const auto high = parseNumber(key.substr(dash + kEnDash.size()));
+    if (!low || !high || *low > *high) return std::nullopt;
+    return std::pair{*low, *high};
+}
+
+bool isPowerOfTwo(std::string_view key) {
+    const auto n = parseNumber(key);
+    if (!n || *n < 1 || *n != std::floor(*n) || *n > 4294967296.0) return false;
+    const auto v = static_cast<unsigned long long>(*n);
+    return (v & (v - 1)) == 0;
+}
+
+class FactReader {
+public:
+    explicit FactReader(EntryFacts& facts) : facts_(facts) {}
+
+    void read(std::string_view prefix, std::string_view text) {
+        const int rank = prefix == kDefault ? 0 : prefix == kFlags ? 2 : 1;
+        if (rank <= lastRank_) problem(prefix, "out of order or given twice");
+        lastRank_ = std::max(lastRank_, rank);
+        if (prefix == kDefault) readDefault(text);
+        else if (prefix == kRange) readRange(text);
+        else if (prefix == kValues) facts_.values = readChoices(prefix, text, false);
+        else if (prefix == kBits) facts_.bits = readChoices(prefix, text, true);
+        else readFlags(text);
+    }
+
+private:
+    void problem(std::string_view prefix, const std::string& why) {
+        facts_.problems.push_back(std::string(prefix) + why);
+    }
+
+    void readDefault(std::string_view text) {
+        const std::string_view value = withoutNote(text);
+        if (isQuoted(value)) facts_.defaultValue = std::string(value.substr(1, value.size() - 2));
+        else if (isWord(value)) facts_.defaultValue = std::string(value);
+        else problem(kDefault, "one word or a quoted text, then an optional (note)");
+    }
+
+    void readRange(std::string_view text) {
+        const std::string_view bounds = withoutNote(text);
+        ValueRange range;
+        if (startsWith(bounds, kAtLeast)) {
+            range.min = parseNumber(bounds.substr(kAtLeast.size()));
+        } else if (startsWith(bounds, kAtMost)) {
+            range.max = parseNumber(bounds.substr(kAtMost.size()));
+        } else if (const auto span = parseSpan(bounds)) {
+            range = {span->first, span->second};
+        }
+        if (!range.min && !range.max) return problem(kRange, "MIN–MAX, не меньше MIN or не больше MAX");
+        facts_.range = range;
+    }
+
+    std::vector<ValueChoice> readChoices(std::string_view prefix, std::string_view text, bool bits) {
+        std::vector<ValueChoice> choices;
+        for (std::string_view item : splitItems(text)) {
+            const size_t dash = item.find(kMeaningDash);
+            const std::string_view key = item.substr(0, dash);
+            const bool keyOk = bits ? isPowerOfTwo(key) : isWord(key) || isQuoted(key);
+            if (dash == std::string_view::npos || !keyOk || dash + kMeaningDash.size() == item.size()) {
+                problem(prefix, "item '" + std::string(item) + "' is not KEY — meaning");
+                continue;
+            }
+            choices.push_back({std::string(isQuoted(key) ? key.substr(1, key.size() - 2) : key),
+                               std::string(item.substr(dash + kMeaningDash.size()))});
+        }
+        return choices;
+    }
+
+    void readFlags(std::string_view text) {
+        const auto& known = knownFlags();
+        for (std::string_view flag : splitItems(text)) {
+            if (std::find(known.begin(), known.end(), flag) == known.end())
+                problem(kFlags, "unknown flag '" + std::string(flag) + "'");
+            else
+                facts_.flags.emplace_back(flag);
+        }
+    }
+
+    EntryFacts& facts_;
+    int lastRank_ = -1;
+};
+
+}  // namespace
+
+std::optional<double> parseNumber(std::string_view text) {
+    if (text.empty() || text.front() == '+') return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+const std::vector<std::string>& knownFlags() {
+    static const std::vector<std::string> flags = [] {
+        std::vector<std::string> out;
+        for (const char* utf8 : {"сохраняется в конфиге", "сохраняется в конфиге, если отличается от умолчания",
+                                 "после vid_restart", "после snd_restart", "после смены карты",
+                                 "после перезапуска игры", "только из командной строки", "только при sv_cheats 1",
+                                 "только для чтения", "только на сервере", "передаётся в userinfo",
+                                 "передаётся в serverinfo", "передаётся клиентам", "защищена от сервера и мода"})
+            out.push_back(cp1251::fromUtf8(utf8));
+        return out;
+    }();
+    return flags;
+}
+
+bool EntryFacts::hasFlag(std::string_view flag) const {
+    return std::find(flags.begin(), flags.end(), flag) != flags.end();
+}
+
+EntryFacts readEntryFacts(std::string_view tip) {
+    EntryFacts facts;
+    const std::vector<std::string_view> lines = splitLines(tip);
+    if (lines.empty()) return facts;
+    facts.variable = startsWith(lines.front(), kVariable);
+    FactReader reader(facts);
+    for (size_t i = 1; i < lines.size(); ++i) {
+        for (const std::string* prefix : {&kDefault, &kRange, &kValues, &kBits, &kFlags}) {
+            if (!startsWith(lines[i], *prefix)) continue;
+            std::string text(lines[i].substr(prefix->size()));
+            while (i + 1 < lines.size() && startsWith(lines[i + 1], kContinuation))
+                text += " " + std::string(lines[++i].substr(kContinuation.size()));
+            reader.read(*prefix, text);
+            break;
+        }
+    }
+    return facts;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The fixed lines of a description, read the way a program can rely on:
+//   По умолчанию: VALUE [(note)]
+//   Диапазон: MIN–MAX | не меньше MIN | не больше MAX [(note)]
+//   Значения: KEY — meaning; KEY — meaning; ...      (the complete set)
+//   Биты: 1 — meaning; 2 — meaning; ...              (any sum of them)
+//   Флаги: flag; flag; ...                           (fixed vocabulary)
+// A fixed line may go on over lines that start with two blanks. All text is
+// Windows-1251, as the base holds it.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ValueRange {
+    std::optional<double> min;
+    std::optional<double> max;
+};
+
+// One listed value: a number, a span of whole numbers "A–B", or a word.
+struct ValueChoice {
+    std::string key;
+    std::string meaning;
+};
+
+struct EntryFacts {
+    bool variable = false;  // the first line names the kind "Переменная"
+    std::optional<std::string> defaultValue;
+    std::optional<ValueRange> range;
+    std::vector<ValueChoice> values;
+    std::vector<ValueChoice> bits;
+    std::vector<std::string> flags;
+    // Fixed lines that break the grammar above, with the reason; the shipped
+    // base has none, a user's own entry may.
+    std::vector<std::string> problems;
+
+    bool hasFlag(std::string_view flag) const;
+};
+
+EntryFacts readEntryFacts(std::string_view tip);
+
+// The vocabulary of "Флаги:", Windows-1251.
+const std::vector<std::string>& knownFlags();
+
+namespace fact {
+// Windows-1251 texts the checker asks for by meaning.
+extern const std::string kArchived;
+extern const std::string kCheat;
+extern const std::string kAfterVidRestart;
+}  // namespace fact
+
+// A whole or decimal number as the base writes it ("-1", "0.5").
+std::optional<double> parseNumber(std::string_view text);

@@ -1,0 +1,33 @@
+#include "GeneratedBase.h"
+
+#include "BaseLoader.h"
+#include "Cp1251.h"
+#include "TextFile.h"
+
+namespace {
+const char* const kPrefixes[] = {"cg_", "cg_", "sv_", "r_", "cl_", "+", "g_", "s_", "com_", "ui_"};
+const char* const kWords[] = {"fov", "draw", "gun", "crosshair", "zoom", "time", "name", "color", "sound", "model"};
+}  // namespace
+
+std::string benchCommandName(int i) {
+    return std::string(kPrefixes[i % 10]) + kWords[(i / 10) % 10] + std::to_string(i);
+}
+
+std::string generatedBaseText(int entries) {
+    std::string text;
+    for (int i = 0; i < entries; ++i) {
+        text += "[" + benchCommandName(i) + "]\r\n";
+        text += cp1251::fromUtf8("Команда · Quake 3 1.32 · клиент\r\n");
+        text += cp1251::fromUtf8(i % 17 == 0 ? "Меняет вид оружия в руках игрока.\r\n"
+                                             : "Устанавливает значение переменной, по умолчанию 0.\r\n");
+        text += "bind x " + std::to_string(i) + "\r\n\r\n";
+    }
+    return text;
+}
+
+CommandBase generatedBase(int entries) {
+    CommandBase base;
+    TextReader reader(TextReader::FromBytes{}, generatedBaseText(entries));
+    loadBase(base, reader);
+    return base;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// A command base shaped like the shipped one, of any size, for the benchmarks:
+// names with the game's prefixes, a few lines of Russian text per command,
+// a handful mentioning weapons.
+#include <string>
+
+#include "CommandBase.h"
+
+// Name of entry i (from 0): unique, "cg_" on every fifth, "fov" on every tenth.
+std::string benchCommandName(int i);
+// The base file's bytes (Windows-1251, CR LF).
+std::string generatedBaseText(int entries);
+CommandBase generatedBase(int entries);
