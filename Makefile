@@ -2,6 +2,7 @@
 # make test   — install, build, run every test offscreen
 # make bench  — benchmarks; figures also in build/bench.json
 # make fuzz   — every fuzzer for FUZZ_SECONDS seconds
+# make format — applies .clang-format to every source; format-check only tells
 BUILD        ?= build
 ASAN_BUILD   ?= build-asan
 FUZZ_BUILD   ?= build-fuzz
@@ -9,7 +10,7 @@ FUZZ_SECONDS ?= 60
 JOBS         ?= $(shell nproc)
 CMAKE_FLAGS  ?=
 
-.PHONY: deps build run test test-asan bench fuzz base clean
+.PHONY: deps build run test test-asan bench fuzz base format format-check clean
 
 deps:
 	@./tools/install-deps.sh
@@ -38,6 +39,12 @@ fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DTARNWELL_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	@tools/fuzz/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-check:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 # Regenerates resources/base.tnw from resources/base-src/.
 base: build

@@ -5,8 +5,7 @@
 #include "Cp1251.h"
 
 bool isAllowedInputChar(char c) {
-    return c == '+' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
-           (c >= 'a' && c <= 'z');
+    return c == '+' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
 std::optional<char> typedChar(const QKeyEvent& event) {

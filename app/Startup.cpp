@@ -50,7 +50,7 @@ void AppWindows::wire() {
 }
 
 int runProgram(QApplication& app) {
-    InstallHotSpotCursor();
+    installHotSpotCursor();
     application::setTitle("Tarnwell");
     fonts::installSubstitutes();
     const std::unique_ptr<AppWindows> windows = AppWindows::create();

@@ -78,14 +78,14 @@ void TfrmAbout::FormCreate() {
     ui->lblVersion->setText(QStringLiteral("v1.1"));
 }
 
-void TfrmAbout::CloseBox() {
+void TfrmAbout::closeBox() {
     close();
     if (mainWindow) mainWindow->setEnabled(true);
 }
 
-void TfrmAbout::FormClick() { CloseBox(); }
+void TfrmAbout::FormClick() { closeBox(); }
 
-void TfrmAbout::memoAboutMouseDown() { CloseBox(); }
+void TfrmAbout::memoAboutMouseDown() { closeBox(); }
 
 void TfrmAbout::lblTessalyClick() { QDesktopServices::openUrl(QUrl("http://" + ui->lblTessaly->text())); }
 
@@ -94,8 +94,7 @@ void TfrmAbout::lblMailtoMeClick() { QDesktopServices::openUrl(QUrl("mailto:" + 
 void TfrmAbout::mouseReleaseEvent(QMouseEvent* event) {
     // Clicks on the labels come here too when nobody takes them; only the
     // background closes the box.
-    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()))
-        guarded([this] { FormClick(); });
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint())) guarded([this] { FormClick(); });
 }
 
 void TfrmAbout::showEvent(QShowEvent* event) {

@@ -32,7 +32,7 @@ private:
     void memoAboutMouseDown();
     void lblTessalyClick();
     void lblMailtoMeClick();
-    void CloseBox();
+    void closeBox();
 
     std::unique_ptr<Ui::TfrmAbout> ui;
     QPointer<QWidget> mainWindow;

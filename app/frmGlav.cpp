@@ -14,8 +14,7 @@
 
 TfrmGlav::TfrmGlav(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmGlav>()) {
     ui->setupUi(this);
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
     createSkin();
     setMemoReadOnly(true);
     bindHandlers();
@@ -25,11 +24,11 @@ TfrmGlav::TfrmGlav(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
 void TfrmGlav::createSkin() {
     auto* shForm = new TdxfShapedForm(this);
     shForm->setObjectName("shForm");
-    shForm->setPicture(skinPicture());
-    shForm->setCaptionColor(colors::clBlack);
-    shForm->setAlwaysMove(true);
+    shForm->SetPicture(skinPicture());
+    shForm->SetCaptionColor(colors::clBlack);
+    shForm->SetAlwaysMove(true);
     shForm->lower();
-    shForm->setActive(true);
+    shForm->SetActive(true);
 }
 
 TfrmGlav::~TfrmGlav() = default;
@@ -49,10 +48,14 @@ void TfrmGlav::bindHandlers() {
     connect(ui->rbStart, &QRadioButton::clicked, this, guard(this, &TfrmGlav::rbStartClick));
     connect(ui->rbInclude, &QRadioButton::clicked, this, guard(this, &TfrmGlav::rbIncludeClick));
     const std::pair<QPushButton*, void (TfrmGlav::*)()> buttons[] = {
-        {ui->btOK, &TfrmGlav::btOKClick},             {ui->btCancel, &TfrmGlav::btCancelClick},
-        {ui->btNew, &TfrmGlav::btNewClick},           {ui->btTipsFind, &TfrmGlav::btTipsFindClick},
-        {ui->btCfgViewer, &TfrmGlav::btCfgViewerClick}, {ui->btAbout, &TfrmGlav::btAboutClick},
-        {ui->btMin, &TfrmGlav::btMinClick},           {ui->btExit, &TfrmGlav::btExitClick},
+        {ui->btOK, &TfrmGlav::btOKClick},
+        {ui->btCancel, &TfrmGlav::btCancelClick},
+        {ui->btNew, &TfrmGlav::btNewClick},
+        {ui->btTipsFind, &TfrmGlav::btTipsFindClick},
+        {ui->btCfgViewer, &TfrmGlav::btCfgViewerClick},
+        {ui->btAbout, &TfrmGlav::btAboutClick},
+        {ui->btMin, &TfrmGlav::btMinClick},
+        {ui->btExit, &TfrmGlav::btExitClick},
     };
     for (auto [button, handler] : buttons) connect(button, &QPushButton::clicked, this, guard(this, handler));
     ui->txtInput->installEventFilter(this);
@@ -63,9 +66,7 @@ bool TfrmGlav::eventFilter(QObject* watched, QEvent* event) {
     bool discard = false;
     if (watched == ui->txtInput) {
         switch (event->type()) {
-        case QEvent::KeyPress:
-            guarded([&] { discard = txtInputKeyPress(*static_cast<QKeyEvent*>(event)); });
-            break;
+        case QEvent::KeyPress: guarded([&] { discard = txtInputKeyPress(*static_cast<QKeyEvent*>(event)); }); break;
         case QEvent::MouseButtonDblClick: guarded([this] { txtInputDblClick(); }); break;
         case QEvent::FocusOut: {
             // Only a move to another control of this window, not the window losing activation.

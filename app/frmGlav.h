@@ -39,7 +39,7 @@ public:
     const CommandBase& base() const { return base_; }
 
     // Wired at start-up to the other windows.
-    std::function<void()> OnBaseAppended;      // the editor rebuilds its rules
+    std::function<void()> OnBaseAppended;  // the editor rebuilds its rules
     std::function<void()> OnShowConfigEditor;
     std::function<void()> OnShowAbout;
 
@@ -50,7 +50,7 @@ protected:
 
 private:
     void bindHandlers();
-    void EnterSearchMode();
+    void enterSearchMode();
     void createSkin();
     void setMemoReadOnly(bool readOnly);
     std::string input() const;

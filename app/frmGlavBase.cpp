@@ -91,8 +91,7 @@ void TfrmGlav::SearchTips() {
     }
     const size_t count = names.size();
     fillSorted(ui->boxCmd, std::move(names));
-    setCaption(ui->lblTip, count == 0 ? text(glav::kNothingFound)
-                                      : text(glav::kSearchFound) + std::to_string(count));
+    setCaption(ui->lblTip, count == 0 ? text(glav::kNothingFound) : text(glav::kSearchFound) + std::to_string(count));
 }
 
 bool TfrmGlav::CommandExists() {

@@ -41,7 +41,7 @@ void TfrmGlav::boxCmdKeyPress(const QKeyEvent& key) {
 void TfrmGlav::btOKClick() { ConfirmInput(); }
 void TfrmGlav::btCancelClick() { SetLookupMode(); }
 void TfrmGlav::btNewClick() { SetAddMode(); }
-void TfrmGlav::btTipsFindClick() { EnterSearchMode(); }
+void TfrmGlav::btTipsFindClick() { enterSearchMode(); }
 
 void TfrmGlav::btCfgViewerClick() {
     if (OnShowConfigEditor) OnShowConfigEditor();

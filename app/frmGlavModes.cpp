@@ -58,7 +58,7 @@ void TfrmGlav::SetAddMode() {
     moveTitle(ui->lblZagl, kTitleTopLowered, glav::kAddTitle);
 }
 
-void TfrmGlav::EnterSearchMode() {
+void TfrmGlav::enterSearchMode() {
     searchMode = true;
     ui->btTipsFind->hide();
     ui->btCfgViewer->hide();

@@ -45,8 +45,7 @@ bool isStorableName(std::string_view name) {
     return name.find_first_of(std::string_view("\r\n\x1A", 3)) == std::string_view::npos;
 }
 
-void appendCommand(const std::string& path, std::string_view name,
-                   const std::vector<std::string>& description) {
+void appendCommand(const std::string& path, std::string_view name, const std::vector<std::string>& description) {
     const bool endsWithText = !lastLine(path).empty();
     TextWriter writer(path, WriteMode::Append);
     if (endsWithText) writer.write("\r\n");

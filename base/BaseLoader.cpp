@@ -26,8 +26,7 @@ void loadBase(CommandBase& base, TextReader& reader, const LineHook& beforeLine)
             if (collecting) base.last().tip.append(line).append("\r\n");
             break;
         case BaseLine::Empty:
-        case BaseLine::BrokenHeader:
-            break;
+        case BaseLine::BrokenHeader: break;
         }
     } while (!reader.atEnd());
 }

@@ -31,8 +31,7 @@ std::optional<std::string> tipOf(const CommandBase& base, std::string_view name)
     return tip;
 }
 
-std::vector<std::string> searchTips(const CommandBase& base, std::string_view text,
-                                    const EntryHook& beforeEntry) {
+std::vector<std::string> searchTips(const CommandBase& base, std::string_view text, const EntryHook& beforeEntry) {
     const std::string key = cp1251::upper(text);
     std::vector<std::string> names;
     for (int i = 1; i <= base.baseCount(); ++i) {

@@ -27,8 +27,6 @@ NameLookup findCommands(const CommandBase& base, std::string_view input, MatchMo
 std::optional<std::string> tipOf(const CommandBase& base, std::string_view name);
 
 // Names of the entries whose description holds the text, each listed once.
-std::vector<std::string> searchTips(const CommandBase& base, std::string_view text,
-                                    const EntryHook& beforeEntry = {});
+std::vector<std::string> searchTips(const CommandBase& base, std::string_view text, const EntryHook& beforeEntry = {});
 
-bool commandExists(const CommandBase& base, std::string_view name,
-                   const EntryHook& beforeEntry = {});
+bool commandExists(const CommandBase& base, std::string_view name, const EntryHook& beforeEntry = {});

@@ -56,9 +56,7 @@ std::string_view withoutNote(std::string_view text) {
     return text.substr(0, at);
 }
 
-bool isWord(std::string_view text) {
-    return !text.empty() && text.find(' ') == std::string_view::npos;
-}
+bool isWord(std::string_view text) { return !text.empty() && text.find(' ') == std::string_view::npos; }
 
 bool isQuoted(std::string_view text) {
     return text.size() >= 2 && text.front() == '"' && text.back() == '"' &&
@@ -89,11 +87,16 @@ public:
         const int rank = prefix == kDefault ? 0 : prefix == kFlags ? 2 : 1;
         if (rank <= lastRank_) problem(prefix, "out of order or given twice");
         lastRank_ = std::max(lastRank_, rank);
-        if (prefix == kDefault) readDefault(text);
-        else if (prefix == kRange) readRange(text);
-        else if (prefix == kValues) facts_.values = readChoices(prefix, text, false);
-        else if (prefix == kBits) facts_.bits = readChoices(prefix, text, true);
-        else readFlags(text);
+        if (prefix == kDefault)
+            readDefault(text);
+        else if (prefix == kRange)
+            readRange(text);
+        else if (prefix == kValues)
+            facts_.values = readChoices(prefix, text, false);
+        else if (prefix == kBits)
+            facts_.bits = readChoices(prefix, text, true);
+        else
+            readFlags(text);
     }
 
 private:
@@ -103,9 +106,12 @@ private:
 
     void readDefault(std::string_view text) {
         const std::string_view value = withoutNote(text);
-        if (isQuoted(value)) facts_.defaultValue = std::string(value.substr(1, value.size() - 2));
-        else if (isWord(value)) facts_.defaultValue = std::string(value);
-        else problem(kDefault, "one word or a quoted text, then an optional (note)");
+        if (isQuoted(value))
+            facts_.defaultValue = std::string(value.substr(1, value.size() - 2));
+        else if (isWord(value))
+            facts_.defaultValue = std::string(value);
+        else
+            problem(kDefault, "one word or a quoted text, then an optional (note)");
     }
 
     void readRange(std::string_view text) {
@@ -165,11 +171,11 @@ std::optional<double> parseNumber(std::string_view text) {
 const std::vector<std::string>& knownFlags() {
     static const std::vector<std::string> flags = [] {
         std::vector<std::string> out;
-        for (const char* utf8 : {"сохраняется в конфиге", "сохраняется в конфиге, если отличается от умолчания",
-                                 "после vid_restart", "после snd_restart", "после смены карты",
-                                 "после перезапуска игры", "только из командной строки", "только при sv_cheats 1",
-                                 "только для чтения", "только на сервере", "передаётся в userinfo",
-                                 "передаётся в serverinfo", "передаётся клиентам", "защищена от сервера и мода"})
+        for (const char* utf8 :
+             {"сохраняется в конфиге", "сохраняется в конфиге, если отличается от умолчания", "после vid_restart",
+              "после snd_restart", "после смены карты", "после перезапуска игры", "только из командной строки",
+              "только при sv_cheats 1", "только для чтения", "только на сервере", "передаётся в userinfo",
+              "передаётся в serverinfo", "передаётся клиентам", "защищена от сервера и мода"})
             out.push_back(cp1251::fromUtf8(utf8));
         return out;
     }();

@@ -19,7 +19,7 @@ namespace {
 constexpr int kScreenLines = 50;
 
 // A config the way players write them: commands, quoted values, comments.
-std::string Config(int lines) {
+std::string config(int lines) {
     std::string text;
     for (int i = 0; i < lines; ++i) {
         switch (i % 4) {
@@ -34,7 +34,7 @@ std::string Config(int lines) {
 }
 
 template <class Edit>
-void ShowScreen(Edit& e, const std::string& text) {
+void showScreen(Edit& e, const std::string& text) {
     e.setFont(QFont("DejaVu Sans Mono", 10));
     e.setLineWrapMode(QPlainTextEdit::NoWrap);
     edit::setText(e, text);
@@ -43,13 +43,13 @@ void ShowScreen(Edit& e, const std::string& text) {
     QApplication::processEvents();
 }
 
-std::unique_ptr<TColorMemo> ColouredMemo(int lines) {
+std::unique_ptr<TColorMemo> colouredMemo(int lines) {
     auto memo = std::make_unique<TColorMemo>();
     memo->SetColor(colors::clBlack);
     memo->SetFontColor(colors::clWhite);
     static const CommandBase base = generatedBase(1000);
-    BuildEditorRules(memo->ColorRules(), base, RuleColors{});
-    ShowScreen(*memo, Config(lines));
+    buildEditorRules(memo->ColorRules(), base, RuleColors{});
+    showScreen(*memo, config(lines));
     memo->setFocus();
     // The caret in the middle of the file, on a command's line.
     const int line = lines / 2 + 3;
@@ -59,8 +59,8 @@ std::unique_ptr<TColorMemo> ColouredMemo(int lines) {
     return memo;
 }
 
-void TypeChar(benchmark::State& state, int lines) {
-    auto memo = ColouredMemo(lines);
+void typeChar(benchmark::State& state, int lines) {
+    auto memo = colouredMemo(lines);
     for (auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
         QApplication::sendEvent(memo.get(), &press);
@@ -72,18 +72,18 @@ void TypeChar(benchmark::State& state, int lines) {
     }
 }
 
-void BM_TypeCharLargeConfig(benchmark::State& state) { TypeChar(state, 10000); }
-void BM_TypeCharSmallConfig(benchmark::State& state) { TypeChar(state, 100); }
+void BM_TypeCharLargeConfig(benchmark::State& state) { typeChar(state, 10000); }
+void BM_TypeCharSmallConfig(benchmark::State& state) { typeChar(state, 100); }
 
 template <class Edit>
-void Repaint(benchmark::State& state, Edit& e) {
+void repaint(benchmark::State& state, Edit& e) {
     for (auto _ : state) e.viewport()->repaint();
 }
 
 void BM_FullRepaint(benchmark::State& state) {
-    auto memo = ColouredMemo(kScreenLines * 2);
+    auto memo = colouredMemo(kScreenLines * 2);
     memo->verticalScrollBar()->setValue(0);
-    Repaint(state, *memo);
+    repaint(state, *memo);
 }
 
 void BM_PlainRepaint(benchmark::State& state) {
@@ -92,8 +92,8 @@ void BM_PlainRepaint(benchmark::State& state) {
     p.setColor(QPalette::Base, Qt::black);
     p.setColor(QPalette::Text, Qt::white);
     plain.setPalette(p);
-    ShowScreen(plain, Config(kScreenLines * 2));
-    Repaint(state, plain);
+    showScreen(plain, config(kScreenLines * 2));
+    repaint(state, plain);
 }
 
 }  // namespace

@@ -5,16 +5,16 @@
 #include <string>
 
 #include "GeneratedBase.h"
-#include "rules/EditorRules.h"
 #include "rules/DrawRules.h"
+#include "rules/EditorRules.h"
 #include "rules/ScanOwner.h"
 
 namespace {
 
 class BenchOwner : public TScanOwner {
 public:
-    TKeyRange& KeyRange() override { return range; }
-    std::span<TKeyDescr> DrawArray() override { return {}; }
+    TKeyRange& keyRange() override { return range; }
+    std::span<TKeyDescr> drawArray() override { return {}; }
     const TDrawEvent& OnDraw() const override { return onDraw; }
     TKeyRange range;
     TDrawEvent onDraw;
@@ -24,11 +24,14 @@ std::string configScreen(int lines) {
     std::string text;
     for (int i = 0; i < lines; ++i) {
         switch (i % 5) {
-            case 0: text += "// ---- section " + std::to_string(i) + " ----"; break;
-            case 1: text += "seta " + benchCommandName(i * 37 % 1000) + " \"" + std::to_string(i * 3) + "\""; break;
-            case 2: text += "bind MOUSE" + std::to_string(i % 3) + " \"+attack; " + benchCommandName(i * 11 % 1000) + "\" // fire"; break;
-            case 3: text += "set " + benchCommandName(i * 53 % 1000) + " \"vstr next" + std::to_string(i) + "\""; break;
-            case 4: text += benchCommandName(i * 7 % 1000) + " 1; " + benchCommandName(i * 13 % 1000) + " 0"; break;
+        case 0: text += "// ---- section " + std::to_string(i) + " ----"; break;
+        case 1: text += "seta " + benchCommandName(i * 37 % 1000) + " \"" + std::to_string(i * 3) + "\""; break;
+        case 2:
+            text +=
+                "bind MOUSE" + std::to_string(i % 3) + " \"+attack; " + benchCommandName(i * 11 % 1000) + "\" // fire";
+            break;
+        case 3: text += "set " + benchCommandName(i * 53 % 1000) + " \"vstr next" + std::to_string(i) + "\""; break;
+        case 4: text += benchCommandName(i * 7 % 1000) + " 1; " + benchCommandName(i * 13 % 1000) + " 0"; break;
         }
         text += "\r\n";
     }
@@ -37,7 +40,7 @@ std::string configScreen(int lines) {
 
 void buildEditorRules(TDrawRules& rules) {
     static const CommandBase base = generatedBase(1000);
-    BuildEditorRules(rules, base, RuleColors{});
+    buildEditorRules(rules, base, RuleColors{});
     rules.CompileRules();
 }
 
@@ -50,16 +53,23 @@ void BM_ScanScreen(benchmark::State& state) {
     TKeyDescrList keys(100);
     int found = 0;
     for (auto _ : state) {
-        memo.range.Reset();
+        memo.range.reset();
         int index = 0;
-        for (int r = 0; r < rules.Count(); ++r) index = rules.Items(r).ScanKeys(index, text.c_str(), text.c_str(), limit, keys);
+        for (int r = 0; r < rules.Count(); ++r)
+            index = rules.Items(r).ScanKeys(index, text.c_str(), text.c_str(), limit, keys);
         found = index;
         benchmark::DoNotOptimize(index);
     }
     state.counters["keys"] = found;
     state.counters["chars"] = limit;
 }
-BENCHMARK(BM_ScanScreen)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ScanScreen)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // What CompileRules costs on every second paint pass while the rules stay as
 // they are (a client's change is compiled once, then kept).

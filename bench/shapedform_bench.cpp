@@ -10,7 +10,7 @@
 static void BM_ShapeMainWindowToSkin(benchmark::State& state) {
     QWidget form;
     TdxfShapedForm shape(&form);
-    shape.setPicture(skinPicture());
-    for (auto _ : state) shape.setActive(true);
+    shape.SetPicture(skinPicture());
+    for (auto _ : state) shape.SetActive(true);
 }
 BENCHMARK(BM_ShapeMainWindowToSkin)->Unit(benchmark::kMillisecond);

@@ -2,12 +2,11 @@
 // the old entries unchanged plus exactly the new one, with nothing of its
 // text lost or invented (blanks aside, which the appender may add).
 // Input: base bytes, NUL, name, then NUL-separated description lines.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "BaseAppender.h"
@@ -27,8 +26,10 @@ const std::string& scratchFile() {
 std::vector<std::string> split(const std::string& bytes) {
     std::vector<std::string> parts(1);
     for (char c : bytes) {
-        if (c == '\0') parts.emplace_back();
-        else parts.back() += c;
+        if (c == '\0')
+            parts.emplace_back();
+        else
+            parts.back() += c;
     }
     return parts;
 }

@@ -52,7 +52,7 @@ TDrawEvent randomHandler(FuzzedDataProvider& in) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
     TestOwner memo;
-    memo.drawArray.resize(in.ConsumeIntegralInRange(0, 8));
+    memo.drawBuffer.resize(in.ConsumeIntegralInRange(0, 8));
     TDrawRules rules(&memo);
     for (int n = in.ConsumeIntegralInRange(1, 4); n > 0; --n) addRandomRule(rules, in);
     rules.CompileRules();
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     TKeyDescrList keys;
     int index = in.ConsumeIntegralInRange(0, 3);
-    for (int i = 0; i < index; ++i) keys.Slot(i);
+    for (int i = 0; i < index; ++i) keys.slot(i);
     for (int r = 0; r < rules.Count(); ++r) {
         TColorRule& rule = rules.Items(r);
         const int first = index;

@@ -31,6 +31,4 @@ std::string ProgramDir() {
     return fromQString(QCoreApplication::applicationDirPath()) + "/";
 }
 
-void setProgramDir(const std::string& dir) {
-    programDirOverride = dir.empty() || dir.back() == '/' ? dir : dir + "/";
-}
+void setProgramDir(const std::string& dir) { programDirOverride = dir.empty() || dir.back() == '/' ? dir : dir + "/"; }

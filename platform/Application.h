@@ -4,11 +4,11 @@
 
 namespace application {
 
-void setTitle(const std::string& title);   // taskbar text and dialog captions
+void setTitle(const std::string& title);  // taskbar text and dialog captions
 std::string title();
-void processMessages();                      // run the pending events once
-void minimize();                             // every top-level window, taskbar buttons stay
-void terminate();                            // end the message loop
+void processMessages();  // run the pending events once
+void minimize();         // every top-level window, taskbar buttons stay
+void terminate();        // end the message loop
 
 }  // namespace application
 

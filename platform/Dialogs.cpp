@@ -35,8 +35,8 @@ std::optional<std::string> DialogServices::openFile(QWidget* parent, const std::
 
 std::optional<std::string> DialogServices::saveFile(QWidget* parent, const std::string& title,
                                                     const std::string& filter) {
-    return chosenPath(QFileDialog::getSaveFileName(parent, toQString(title), {}, qtFilter(filter),
-                                                   nullptr, QFileDialog::DontConfirmOverwrite));
+    return chosenPath(QFileDialog::getSaveFileName(parent, toQString(title), {}, qtFilter(filter), nullptr,
+                                                   QFileDialog::DontConfirmOverwrite));
 }
 
 std::optional<TColor> DialogServices::chooseColor(QWidget* parent, TColor initial) {

@@ -18,11 +18,9 @@ class DialogServices {
 public:
     virtual ~DialogServices() = default;
     // filter in the framework's form: "Description|*.ext" pairs joined by '|'.
-    virtual std::optional<std::string> openFile(QWidget* parent, const std::string& title,
-                                                const std::string& filter);
+    virtual std::optional<std::string> openFile(QWidget* parent, const std::string& title, const std::string& filter);
     // Neither adds an extension nor asks before overwriting.
-    virtual std::optional<std::string> saveFile(QWidget* parent, const std::string& title,
-                                                const std::string& filter);
+    virtual std::optional<std::string> saveFile(QWidget* parent, const std::string& title, const std::string& filter);
     virtual std::optional<TColor> chooseColor(QWidget* parent, TColor initial);
     virtual std::optional<FontChoice> chooseFont(QWidget* parent, const FontChoice& initial);
 };

@@ -26,8 +26,7 @@ const EditPositions::Line& EditPositions::line(int charIndex) {
     const int start = b.position() + number;
     const Line* above = nullptr;
     for (const Line& l : lines_)
-        if (l.number < number && number - l.number <= kWalkLimit && (!above || l.number > above->number))
-            above = &l;
+        if (l.number < number && number - l.number <= kWalkLimit && (!above || l.number > above->number)) above = &l;
     QPointF origin;
     if (above) {
         origin = originBelow(*above, b);

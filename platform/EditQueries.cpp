@@ -1,11 +1,11 @@
 #include "EditQueries.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
-#include <QTextLayout>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 
 #include "Cp1251.h"
@@ -17,21 +17,19 @@ namespace {
 
 int blockCount(const QPlainTextEdit& e) { return e.document()->blockCount(); }
 
-QTextBlock block(const QPlainTextEdit& e, int line) {
-    return e.document()->findBlockByNumber(line);
-}
+QTextBlock block(const QPlainTextEdit& e, int line) { return e.document()->findBlockByNumber(line); }
 
 // Qt counts one separator between blocks where the index space counts CR LF.
-int indexOfPosition(const QPlainTextEdit& e, int pos) {
-    return pos + e.document()->findBlock(pos).blockNumber();
-}
+int indexOfPosition(const QPlainTextEdit& e, int pos) { return pos + e.document()->findBlock(pos).blockNumber(); }
 
 int lineOfIndex(const QPlainTextEdit& e, int index) {
     int lo = 0, hi = blockCount(e) - 1;
     while (lo < hi) {
         const int mid = (lo + hi + 1) / 2;
-        if (lineIndex(e, mid) <= index) lo = mid;
-        else hi = mid - 1;
+        if (lineIndex(e, mid) <= index)
+            lo = mid;
+        else
+            hi = mid - 1;
     }
     return lo;
 }
@@ -124,9 +122,7 @@ std::string lineText(const QPlainTextEdit& e, int line) {
     return out;
 }
 
-int selStart(const QPlainTextEdit& e) {
-    return indexOfPosition(e, e.textCursor().selectionStart());
-}
+int selStart(const QPlainTextEdit& e) { return indexOfPosition(e, e.textCursor().selectionStart()); }
 
 int selLength(const QPlainTextEdit& e) {
     const QTextCursor c = e.textCursor();

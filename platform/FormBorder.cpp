@@ -11,7 +11,7 @@ TFormBorderStyle borderStyle(const QWidget* form) {
     const QVariant stored = form->property(kStyleProperty);
     if (stored.isValid()) return static_cast<TFormBorderStyle>(stored.toInt());
     return form->windowFlags().testFlag(Qt::FramelessWindowHint) ? TFormBorderStyle::bsNone
-                                                                  : TFormBorderStyle::bsSizeable;
+                                                                 : TFormBorderStyle::bsSizeable;
 }
 
 void setBorderStyle(QWidget* form, TFormBorderStyle style) {

@@ -8,6 +8,5 @@ QString toQString(std::string_view cp1251Bytes) {
 }
 
 std::string fromQString(const QString& text) {
-    return cp1251::encode(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                              size_t(text.size())));
+    return cp1251::encode(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size())));
 }

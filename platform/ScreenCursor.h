@@ -9,9 +9,9 @@ constexpr int crArrow = -2;
 constexpr int crHourGlass = -11;
 constexpr int crHandPoint = -21;
 
-void setCursor(int id);     // crDefault restores every window's own cursor
+void setCursor(int id);  // crDefault restores every window's own cursor
 int cursor();
-QCursor cursorOf(int id);   // table entry, or the matching built-in shape
+QCursor cursorOf(int id);  // table entry, or the matching built-in shape
 void installCursor(int id, const QCursor& cursor);
 
 // The hourglass for the whole screen while the guard lives, also when the

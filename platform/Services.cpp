@@ -13,13 +13,11 @@ PlatformServices* current = &defaultServices;
 void PlatformServices::beep() { QApplication::beep(); }
 
 void PlatformServices::showMessage(const std::string& text) {
-    QMessageBox::information(QApplication::activeWindow(), QApplication::applicationDisplayName(),
-                             toQString(text));
+    QMessageBox::information(QApplication::activeWindow(), QApplication::applicationDisplayName(), toQString(text));
 }
 
 void PlatformServices::showError(const std::string& text) {
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
-                          toQString(text));
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(), toQString(text));
 }
 
 PlatformServices& services() { return *current; }

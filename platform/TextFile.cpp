@@ -16,9 +16,7 @@ std::string createError(const std::string& path) { return "Cannot create file " 
 // takes UTF-8, so a folder with Cyrillic letters still works.
 std::string native(const std::string& path) { return cp1251::toUtf8(path); }
 
-std::FILE* openFile(const std::string& path, const char* mode) {
-    return std::fopen(native(path).c_str(), mode);
-}
+std::FILE* openFile(const std::string& path, const char* mode) { return std::fopen(native(path).c_str(), mode); }
 
 std::string readAll(std::FILE* f) {
     std::string data;
@@ -73,8 +71,7 @@ TextWriter::~TextWriter() {
 }
 
 void TextWriter::write(std::string_view bytes) {
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
-        throw FileError("Write error in " + path_);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) throw FileError("Write error in " + path_);
 }
 
 void TextWriter::writeLine(std::string_view line) {

@@ -42,7 +42,7 @@ public:
 
     void write(std::string_view bytes);
     void writeLine(std::string_view line);  // line + CR LF
-    void close();                            // flush; throws on a failed write
+    void close();                           // flush; throws on a failed write
 
 private:
     std::FILE* file_ = nullptr;

@@ -23,13 +23,13 @@ TdxfShapedForm::TdxfShapedForm(QWidget* owner)
     resize(105, 105);
 }
 
-void TdxfShapedForm::setPicture(const QImage& picture) {
-    FPicture = picture.convertToFormat(QImage::Format_RGB32);
-    if (!FPicture.isNull()) resize(FPicture.size());
+void TdxfShapedForm::SetPicture(const QImage& picture) {
+    picture_ = picture.convertToFormat(QImage::Format_RGB32);
+    if (!picture_.isNull()) resize(picture_.size());
     update();
 }
 
-void TdxfShapedForm::setActive(bool value) {
+void TdxfShapedForm::SetActive(bool value) {
     FActive = value;
     if (FActive)
         ApplyShape();
@@ -37,15 +37,15 @@ void TdxfShapedForm::setActive(bool value) {
         RemoveShape();
 }
 
-void TdxfShapedForm::setCaptionColor(TColor value) { FCaptionColor = value; }
+void TdxfShapedForm::SetCaptionColor(TColor value) { FCaptionColor = value; }
 
-void TdxfShapedForm::setAlwaysMove(bool value) { FAlwaysMove = value; }
+void TdxfShapedForm::SetAlwaysMove(bool value) { FAlwaysMove = value; }
 
 void TdxfShapedForm::ApplyShape() {
     FOldBorderStyle = borderStyle(FForm);
-    if (FPicture.isNull()) return;
+    if (picture_.isNull()) return;
     setBorderStyle(FForm, TFormBorderStyle::bsNone);
-    const std::vector<QRect> runs = shapeRuns(FPicture, formOrigin());
+    const std::vector<QRect> runs = shapeRuns(picture_, formOrigin());
     if (runs.empty())
         FForm->clearMask();
     else
@@ -64,23 +64,23 @@ QPoint TdxfShapedForm::formOrigin() const {
 }
 
 TColor TdxfShapedForm::pixelColor(QPoint point) const {
-    if (!FPicture.valid(point)) return kNoPixel;
-    const QRgb pixel = FPicture.pixel(point);
+    if (!picture_.valid(point)) return kNoPixel;
+    const QRgb pixel = picture_.pixel(point);
     return colors::rgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
 }
 
 void TdxfShapedForm::paintEvent(QPaintEvent*) {
-    if (FPicture.isNull()) return;
-    QPainter(this).drawImage(0, 0, FPicture);
+    if (picture_.isNull()) return;
+    QPainter(this).drawImage(0, 0, picture_);
 }
 
 void TdxfShapedForm::mousePressEvent(QMouseEvent* event) {
     event->accept();
     if (!FActive || event->button() != Qt::LeftButton) return;
     if (pixelColor(event->position().toPoint()) == FCaptionColor || FAlwaysMove)
-        FDrag.begin(FForm, event->globalPosition().toPoint());
+        drag_.begin(FForm, event->globalPosition().toPoint());
 }
 
-void TdxfShapedForm::mouseMoveEvent(QMouseEvent* event) { FDrag.follow(event->globalPosition().toPoint()); }
+void TdxfShapedForm::mouseMoveEvent(QMouseEvent* event) { drag_.follow(event->globalPosition().toPoint()); }
 
-void TdxfShapedForm::mouseReleaseEvent(QMouseEvent*) { FDrag.end(); }
+void TdxfShapedForm::mouseReleaseEvent(QMouseEvent*) { drag_.end(); }

@@ -15,23 +15,23 @@ public:
     // The owner must be a top-level form; anything else throws InvalidCast.
     explicit TdxfShapedForm(QWidget* owner);
 
-    const QImage& Picture() const { return FPicture; }
+    const QImage& Picture() const { return picture_; }
     // The control sizes itself to the picture. The shape follows only on the
     // next assignment of Active.
-    void setPicture(const QImage& picture);
+    void SetPicture(const QImage& picture);
 
     bool Active() const { return FActive; }
     // Shapes (true) or unshapes (false) the form on every assignment, also
     // when the value does not change.
-    void setActive(bool value);
+    void SetActive(bool value);
 
     TColor CaptionColor() const { return FCaptionColor; }
-    void setCaptionColor(TColor value);
+    void SetCaptionColor(TColor value);
 
     bool AlwaysMove() const { return FAlwaysMove; }
-    void setAlwaysMove(bool value);
+    void SetAlwaysMove(bool value);
 
-    QSize sizeHint() const override { return FPicture.isNull() ? size() : FPicture.size(); }
+    QSize sizeHint() const override { return picture_.isNull() ? size() : picture_.size(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,6 +50,6 @@ private:
     TColor FCaptionColor = colors::clBlack;
     TFormBorderStyle FOldBorderStyle;
     bool FAlwaysMove = true;
-    QImage FPicture;
-    WindowDrag FDrag;
+    QImage picture_;
+    WindowDrag drag_;
 };

@@ -10,8 +10,7 @@ std::string wordAtCaret(std::string_view text, std::size_t caret) {
     if (caret > text.size()) caret = text.size();
     std::size_t end = text.find_first_of(kDelimiters, caret);
     if (end == std::string_view::npos) end = text.size();
-    const std::size_t before = caret == 0 ? std::string_view::npos
-                                          : text.find_last_of(kDelimiters, caret - 1);
+    const std::size_t before = caret == 0 ? std::string_view::npos : text.find_last_of(kDelimiters, caret - 1);
     const std::size_t start = before == std::string_view::npos ? 0 : before + 1;
     return std::string(text.substr(start, end - start));
 }

@@ -2,7 +2,7 @@
 
 #include "RuleText.h"
 
-void BuildEditorRules(TDrawRules& rules, const CommandBase& base, const RuleColors& colors) {
+void buildEditorRules(TDrawRules& rules, const CommandBase& base, const RuleColors& colors) {
     rules.NeedCompile = true;
     rules.Clear();
 

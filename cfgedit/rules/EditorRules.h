@@ -1,8 +1,8 @@
 #pragma once
 // The config editor's three highlighting rules: values in double quotes,
 // the command base's names, and "//" comments.
-#include "CommandBase.h"
 #include "Colors.h"
+#include "CommandBase.h"
 #include "rules/DrawRules.h"
 
 struct RuleColors {
@@ -12,4 +12,4 @@ struct RuleColors {
 };
 
 // Replaces every rule of the set; the next paint pass compiles the new lists.
-void BuildEditorRules(TDrawRules& rules, const CommandBase& base, const RuleColors& colors);
+void buildEditorRules(TDrawRules& rules, const CommandBase& base, const RuleColors& colors);

@@ -8,9 +8,9 @@ struct EditorSettings {
     std::string fontName = "MS Sans Serif";  // Windows-1251
     int fontSize = 8;                        // points
     TColor background = colors::clWhite;
-    TColor found = colors::clNavy;           // known commands
-    TColor other = colors::clTeal;           // text no rule colours
-    TColor values = colors::clOlive;         // text in double quotes
+    TColor found = colors::clNavy;    // known commands
+    TColor other = colors::clTeal;    // text no rule colours
+    TColor values = colors::clOlive;  // text in double quotes
     TColor comments = colors::clSilver;
     std::string autoLoadPath;
     bool autoLoad = false;

@@ -9,8 +9,8 @@
 #include "EditorSettings.h"
 
 struct SettingsRead {
-    EditorSettings values;      // the given values with the lines read put in
-    int linesApplied = 0;       // 0 to 11: lines 1..linesApplied hold file values
+    EditorSettings values;             // the given values with the lines read put in
+    int linesApplied = 0;              // 0 to 11: lines 1..linesApplied hold file values
     std::optional<std::string> error;  // the bad line's conversion message
 
     bool applied(SettingsLine line) const { return static_cast<int>(line) <= linesApplied; }

@@ -56,9 +56,8 @@ protected:
 static void initGlyphs() { Q_INIT_RESOURCE(glyphs); }
 
 TfrmCfgView::TfrmCfgView(const CommandBase& base, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::frmCfgView>()),
       base_(base) {
     ui->setupUi(this);
@@ -123,7 +122,7 @@ void TfrmCfgView::OpenConfig(const std::string& path) {
 }
 
 void TfrmCfgView::BuildColorRules() {
-    BuildEditorRules(ui->memoView->ColorRules(), base_, {settings_.found, settings_.values, settings_.comments});
+    buildEditorRules(ui->memoView->ColorRules(), base_, {settings_.found, settings_.values, settings_.comments});
     ui->memoView->viewport()->update();
 }
 
@@ -167,8 +166,7 @@ void TfrmCfgView::btOpenClick() {
 }
 
 void TfrmCfgView::btSaveClick() {
-    const auto path = dialogs().saveFile(this, cp1251::fromUtf8("Сохранение конфига"),
-                                         "Quake 3 Arena .cfg file|*.cfg");
+    const auto path = dialogs().saveFile(this, cp1251::fromUtf8("Сохранение конфига"), "Quake 3 Arena .cfg file|*.cfg");
     if (path) writeFileAtomically(*path, edit::text(*ui->memoView));
 }
 

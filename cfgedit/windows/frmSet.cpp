@@ -3,8 +3,8 @@
 #include <QCloseEvent>
 
 #include "Application.h"
-#include "Cp1251.h"
 #include "ClickFilter.h"
+#include "Cp1251.h"
 #include "Dialogs.h"
 #include "FormBorder.h"
 #include "FormPosition.h"
@@ -17,8 +17,7 @@
 #include "ui_frmSet.h"
 
 TfrmSet::TfrmSet(SettingsTarget& editor, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::frmSet>()),
       editor_(editor) {
     ui->setupUi(this);

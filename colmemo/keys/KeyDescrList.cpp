@@ -1,22 +1,22 @@
 #include "KeyDescrList.h"
 
 TKeyDescrList::TKeyDescrList(int capacity) {
-    if (capacity > 0) FItems.reserve(capacity);
+    if (capacity > 0) items_.reserve(capacity);
 }
 
-TKeyDescr& TKeyDescrList::Slot(int index) {
-    if (Count() <= index) return FItems.emplace_back();
-    return FItems[index];
+TKeyDescr& TKeyDescrList::slot(int index) {
+    if (Count() <= index) return items_.emplace_back();
+    return items_[index];
 }
 
-int PutKey(TKeyDescrList& list, int index, const TKeyDescr& key, TKeyRange* range) {
-    list.Slot(index) = key;
-    if (range) range->Note(key.BegPos, key.EndPos);
+int putKey(TKeyDescrList& list, int index, const TKeyDescr& key, TKeyRange* range) {
+    list.slot(index) = key;
+    if (range) range->note(key.BegPos, key.EndPos);
     return index + 1;
 }
 
-void DropKey(TKeyDescrList& list, int index, std::uint8_t zOrder) {
-    TKeyDescr& slot = list.Slot(index);
+void dropKey(TKeyDescrList& list, int index, std::uint8_t zOrder) {
+    TKeyDescr& slot = list.slot(index);
     slot.ZOrder = zOrder;
     slot.BegPos = TKeyDescr::NoSpan;
 }

@@ -10,20 +10,20 @@ class TKeyDescrList {
 public:
     explicit TKeyDescrList(int capacity = 0);
 
-    int Count() const { return static_cast<int>(FItems.size()); }
-    TKeyDescr& operator[](int index) { return FItems[index]; }
-    const TKeyDescr& operator[](int index) const { return FItems[index]; }
+    int Count() const { return static_cast<int>(items_.size()); }
+    TKeyDescr& operator[](int index) { return items_[index]; }
+    const TKeyDescr& operator[](int index) const { return items_[index]; }
 
     // The record at slot index; when the list is too short a new record is
     // appended and that one is returned, so writing never runs past the end.
-    TKeyDescr& Slot(int index);
+    TKeyDescr& slot(int index);
 
 private:
-    std::vector<TKeyDescr> FItems;
+    std::vector<TKeyDescr> items_;
 };
 
 // Writes every field of key into slot index, notes it in range (when given)
 // and returns the next free slot.
-int PutKey(TKeyDescrList& list, int index, const TKeyDescr& key, TKeyRange* range);
+int putKey(TKeyDescrList& list, int index, const TKeyDescr& key, TKeyRange* range);
 // Marks slot index as holding no span; the slot stays free for the next key.
-void DropKey(TKeyDescrList& list, int index, std::uint8_t zOrder);
+void dropKey(TKeyDescrList& list, int index, std::uint8_t zOrder);

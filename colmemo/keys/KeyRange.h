@@ -6,8 +6,8 @@ struct TKeyRange {
     int FKeyMin = -1;
     int FKeyMax = -1;
 
-    void Reset() { FKeyMin = FKeyMax = -1; }
-    void Note(int begPos, int endPos) {
+    void reset() { FKeyMin = FKeyMax = -1; }
+    void note(int begPos, int endPos) {
         if (FKeyMin == -1 || FKeyMin > begPos) FKeyMin = begPos;
         if (FKeyMax == -1 || FKeyMax < endPos) FKeyMax = endPos;
     }

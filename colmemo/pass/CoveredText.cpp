@@ -1,19 +1,21 @@
 #include "CoveredText.h"
 
-void TCoveredText::Add(int From, int End) {
+void TCoveredText::add(int From, int End) {
     if (End <= From) return;
-    FRanges.emplace_back(From, End);
-    FJoined = false;
+    ranges_.emplace_back(From, End);
+    joined_ = false;
 }
 
-void TCoveredText::Join() {
-    if (FJoined) return;
-    std::sort(FRanges.begin(), FRanges.end());
-    auto out = FRanges.begin();
-    for (auto it = FRanges.begin() + 1; it != FRanges.end(); ++it) {
-        if (it->first <= out->second) out->second = std::max(out->second, it->second);
-        else *++out = *it;
+void TCoveredText::join() {
+    if (joined_) return;
+    std::sort(ranges_.begin(), ranges_.end());
+    auto out = ranges_.begin();
+    for (auto it = ranges_.begin() + 1; it != ranges_.end(); ++it) {
+        if (it->first <= out->second)
+            out->second = std::max(out->second, it->second);
+        else
+            *++out = *it;
     }
-    FRanges.erase(out + 1, FRanges.end());
-    FJoined = true;
+    ranges_.erase(out + 1, ranges_.end());
+    joined_ = true;
 }

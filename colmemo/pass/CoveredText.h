@@ -9,21 +9,21 @@
 class TCoveredText {
 public:
     void Clear() {
-        FRanges.clear();
-        FJoined = true;
+        ranges_.clear();
+        joined_ = true;
     }
-    void Add(int From, int End);
+    void add(int From, int End);
 
-    // Draw(from, end) for every stretch of [From, End) that no range covers.
+    // draw(from, end) for every stretch of [From, End) that no range covers.
     template <class DrawFn>
-    void ForEachGap(int From, int End, DrawFn&& Draw) {
-        Join();
-        auto it = std::lower_bound(FRanges.begin(), FRanges.end(), From,
+    void forEachGap(int From, int End, DrawFn&& draw) {
+        join();
+        auto it = std::lower_bound(ranges_.begin(), ranges_.end(), From,
                                    [](const Range& r, int at) { return r.second <= at; });
         for (int at = From; at < End; ++it) {
-            const int next = it == FRanges.end() ? End : std::min(it->first, End);
-            if (next > at) Draw(at, next);
-            if (it == FRanges.end()) return;
+            const int next = it == ranges_.end() ? End : std::min(it->first, End);
+            if (next > at) draw(at, next);
+            if (it == ranges_.end()) return;
             at = std::max(at, it->second);
         }
     }
@@ -31,8 +31,8 @@ public:
 private:
     using Range = std::pair<int, int>;
     // Sorted and merged, so both starts and ends ascend.
-    void Join();
+    void join();
 
-    std::vector<Range> FRanges;
-    bool FJoined = true;
+    std::vector<Range> ranges_;
+    bool joined_ = true;
 };

@@ -9,7 +9,7 @@
 // Column the index in it of the character under the mouse.
 
 // True when the nearest marker to the right of the mouse is a closing one.
-bool IsOverHotSpot(const THotSpot& HotSpot, std::string_view Line, int Column);
+bool isOverHotSpot(const THotSpot& HotSpot, std::string_view Line, int Column);
 // The text a click reports: from the last opening marker left of the mouse (or
 // the line's start) up to the closing marker; nothing when not over a hot spot.
-std::optional<std::string> HotSpotClickText(const THotSpot& HotSpot, std::string_view Line, int Column);
+std::optional<std::string> hotSpotClickText(const THotSpot& HotSpot, std::string_view Line, int Column);

@@ -4,8 +4,8 @@
 
 #include "TabKeys.h"
 
-int FindHotSpots(const THotSpot& HotSpot, int Index, const char* TextStart, const char* FromPos,
-                 int Limit, TKeyDescrList& KeyList, TKeyRange& Range) {
+int FindHotSpots(const THotSpot& HotSpot, int Index, const char* TextStart, const char* FromPos, int Limit,
+                 TKeyDescrList& KeyList, TKeyRange& Range) {
     if (!HotSpot.Active || HotSpot.BeginChar == 0) return Index;
     const TKeyDescr marker{0, 0, HotSpot.MarkerColor, zorder::HotSpotMarker, false};
     for (const char* p = FromPos; p - TextStart <= Limit;) {
@@ -15,15 +15,14 @@ int FindHotSpots(const THotSpot& HotSpot, int Index, const char* TextStart, cons
         // The end character 0 would find the terminator: there is no closing marker then.
         const char* q = HotSpot.EndChar ? std::strchr(p + 1, HotSpot.EndChar) : nullptr;
         if (!q) {
-            DropKey(KeyList, Index, zorder::HotSpotMarker);
+            dropKey(KeyList, Index, zorder::HotSpotMarker);
             break;
         }
         const int close = static_cast<int>(q - TextStart);
-        Index = PutKey(KeyList, Index, {open, open, marker.Color, marker.ZOrder, false}, &Range);
+        Index = putKey(KeyList, Index, {open, open, marker.Color, marker.ZOrder, false}, &Range);
         // Adjacent markers give a text key that ends before it begins; the merge skips it.
-        Index = PutKey(KeyList, Index, {open + 1, close - 1, HotSpot.Color, zorder::HotSpotText, false},
-                       &Range);
-        Index = PutKey(KeyList, Index, {close, close, marker.Color, marker.ZOrder, false}, &Range);
+        Index = putKey(KeyList, Index, {open + 1, close - 1, HotSpot.Color, zorder::HotSpotText, false}, &Range);
+        Index = putKey(KeyList, Index, {close, close, marker.Color, marker.ZOrder, false}, &Range);
         p = q + 1;
     }
     return Index;

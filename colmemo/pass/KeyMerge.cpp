@@ -4,52 +4,51 @@
 
 namespace {
 
-bool Usable(const TKeyDescr& k, int keyMin, int span) {
+bool usable(const TKeyDescr& k, int keyMin, int span) {
     return k.BegPos != TKeyDescr::NoSpan && k.EndPos != TKeyDescr::NoSpan && k.EndPos >= k.BegPos &&
            k.BegPos >= keyMin && k.EndPos - keyMin < span;
 }
 
 // Written and unwritten cells never share a run: a black, priority-0 key is
 // still drawn, and text no key touched is never painted over.
-bool SameRun(const TKeyMerge::TCell& a, const TKeyMerge::TCell& b) {
-    return a.Color == b.Color && a.ZOrder == b.ZOrder && a.IsKeyword == b.IsKeyword &&
-           a.Written == b.Written;
+bool sameRun(const TKeyMerge::TCell& a, const TKeyMerge::TCell& b) {
+    return a.Color == b.Color && a.ZOrder == b.ZOrder && a.IsKeyword == b.IsKeyword && a.Written == b.Written;
 }
 
 }  // namespace
 
-void TKeyMerge::Merge(TKeyDescrList& keys, const TKeyRange& range) {
+void TKeyMerge::merge(TKeyDescrList& keys, const TKeyRange& range) {
     if (range.FKeyMin < 0 || range.FKeyMax < range.FKeyMin) {
         // No run: whatever keys are left must not be taken for runs.
         if (keys.Count() > 0) keys[0].BegPos = TKeyDescr::NoSpan;
         return;
     }
     const int span = range.FKeyMax - range.FKeyMin + 1;
-    if (CellCount() < span + 1) FCells.resize(span + 1);
+    if (cellCount() < span + 1) FCells.resize(span + 1);
     std::fill(FCells.begin(), FCells.end(), TCell{});
-    WriteCells(keys, range.FKeyMin, span);
-    StoreRuns(keys, range.FKeyMin, span);
+    writeCells(keys, range.FKeyMin, span);
+    storeRuns(keys, range.FKeyMin, span);
 }
 
-void TKeyMerge::WriteCells(const TKeyDescrList& keys, int keyMin, int span) {
+void TKeyMerge::writeCells(const TKeyDescrList& keys, int keyMin, int span) {
     for (int i = 0; i < keys.Count(); ++i) {
         const TKeyDescr& k = keys[i];
         // Keys outside the range are not the producers' (they note every
         // key they write); skipping them keeps the cells in bounds.
-        if (!Usable(k, keyMin, span)) continue;
+        if (!usable(k, keyMin, span)) continue;
         const TCell written{k.Color, k.ZOrder, std::uint8_t(k.IsKeyword), 1};
         for (int c = k.BegPos - keyMin; c <= k.EndPos - keyMin; ++c)
             if (FCells[c].ZOrder <= k.ZOrder) FCells[c] = written;
     }
 }
 
-void TKeyMerge::StoreRuns(TKeyDescrList& keys, int keyMin, int span) const {
+void TKeyMerge::storeRuns(TKeyDescrList& keys, int keyMin, int span) const {
     int out = 0, first = 0;
     for (int c = 1; c <= span; ++c) {  // cell span is the closing cell
-        if (c < span && SameRun(FCells[c], FCells[first])) continue;
+        if (c < span && sameRun(FCells[c], FCells[first])) continue;
         const TCell& run = FCells[first];
         if (run.Written) {
-            TKeyDescr& slot = keys.Slot(out++);
+            TKeyDescr& slot = keys.slot(out++);
             slot = {keyMin + first, keyMin + c - 1, run.Color, run.ZOrder, run.IsKeyword != 0};
         }
         first = c;

@@ -19,13 +19,13 @@ public:
     };
 
     // Without a key in range the list is left with no run. The cell buffer only grows.
-    void Merge(TKeyDescrList& keys, const TKeyRange& range);
+    void merge(TKeyDescrList& keys, const TKeyRange& range);
 
-    int CellCount() const { return static_cast<int>(FCells.size()); }
+    int cellCount() const { return static_cast<int>(FCells.size()); }
 
 private:
-    void WriteCells(const TKeyDescrList& keys, int keyMin, int span);
-    void StoreRuns(TKeyDescrList& keys, int keyMin, int span) const;
+    void writeCells(const TKeyDescrList& keys, int keyMin, int span);
+    void storeRuns(TKeyDescrList& keys, int keyMin, int span) const;
 
     std::vector<TCell> FCells;
 };

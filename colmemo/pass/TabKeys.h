@@ -6,5 +6,5 @@
 // One key per tab from FromPos up to the zero that ends the scanned text, in
 // the memo's background colour, so the edit control keeps drawing its tabs.
 // Returns the next free slot.
-int FindTabs(int Index, const char* TextStart, const char* FromPos, TColor Background,
-             TKeyDescrList& KeyList, TKeyRange& Range);
+int FindTabs(int Index, const char* TextStart, const char* FromPos, TColor Background, TKeyDescrList& KeyList,
+             TKeyRange& Range);

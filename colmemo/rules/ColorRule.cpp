@@ -10,32 +10,32 @@ TColorRule::TColorRule(TScanOwner* memo) : FMemo(memo) {}
 TColorRule::~TColorRule() = default;
 
 void TColorRule::SetKeywords(const TStrings& Value) {
-    FCompileKept = false;
-    FCompiled.Compile(Value, KeyCase, DefKeyColor);
-    if (&Value != &FKeywords) FKeywords = Value;
+    compileKept_ = false;
+    FCompiled.compile(Value, KeyCase, DefKeyColor);
+    if (&Value != &keywords_) keywords_ = Value;
 }
 
 void TColorRule::SetKeyBegEndLst(const TStrings& Value) {
-    ClearPairTable();
-    CompileBegEndList(Value, DefKeyColor, {FPairs.get(), static_cast<std::size_t>(FPairCount)});
-    if (&Value != &FKeyBegEndLst) FKeyBegEndLst = Value;
+    clearPairTable();
+    compileBegEndList(Value, DefKeyColor, {FPairs.get(), static_cast<std::size_t>(FPairCount)});
+    if (&Value != &keyBegEndLst_) keyBegEndLst_ = Value;
 }
 
 void TColorRule::SetKeyLineEndLst(const TStrings& Value) {
-    ClearPairTable();
-    CompileLineEndList(Value, DefKeyColor, {FPairs.get(), static_cast<std::size_t>(FPairCount)});
-    if (&Value != &FKeyLineEndLst) FKeyLineEndLst = Value;
+    clearPairTable();
+    compileLineEndList(Value, DefKeyColor, {FPairs.get(), static_cast<std::size_t>(FPairCount)});
+    if (&Value != &keyLineEndLst_) keyLineEndLst_ = Value;
 }
 
-void TColorRule::ClearPairTable() {
-    FCompileKept = false;
+void TColorRule::clearPairTable() {
+    compileKept_ = false;
     if (FPairCount == 0) SetPairCount(PairTableSize);
     if (FPairCount > 0) std::memset(FPairs.get(), 0, sizeof(TKeyPair) * FPairCount);
 }
 
 void TColorRule::SetPairCount(int N) {
     if (N == FPairCount) return;
-    FCompileKept = false;
+    compileKept_ = false;
     FPairs.reset(N > 0 ? new TKeyPair[N] : nullptr);
     FPairCount = N > 0 ? N : 0;
 }
@@ -49,28 +49,28 @@ void TColorRule::Assign(const TColorRule& Source) {
     PartWord = Source.PartWord;
     DefKeyColor = Source.DefKeyColor;
     KeyBrushColor = Source.KeyBrushColor;
-    SetKeywords(Source.FKeywords);
-    SetKeyLineEndLst(Source.FKeyLineEndLst);
-    SetKeyBegEndLst(Source.FKeyBegEndLst);
+    SetKeywords(Source.keywords_);
+    SetKeyLineEndLst(Source.keyLineEndLst_);
+    SetKeyBegEndLst(Source.keyBegEndLst_);
 }
 
-bool TColorRule::SameInputsAsLastCompile() const {
-    const TCompileInputs& last = FCompiledFrom;
-    return FCompileKept && last.DrawingType == KeyDrawingType && last.KeyCase == KeyCase &&
-           last.DefKeyColor == DefKeyColor && last.KeyBegEndLst == FKeyBegEndLst &&
-           last.KeyLineEndLst == FKeyLineEndLst && last.Keywords == FKeywords;
+bool TColorRule::sameInputsAsLastCompile() const {
+    const TCompileInputs& last = compiledFrom_;
+    return compileKept_ && last.DrawingType == KeyDrawingType && last.KeyCase == KeyCase &&
+           last.DefKeyColor == DefKeyColor && last.KeyBegEndLst == keyBegEndLst_ &&
+           last.KeyLineEndLst == keyLineEndLst_ && last.Keywords == keywords_;
 }
 
 bool TColorRule::CompileLists() {
-    const bool hasLines = !FKeyBegEndLst.empty() || (KeyDrawingType == dtKeyShow && !FKeywords.empty()) ||
-                          (KeyDrawingType == dtBeginLineEnd && !FKeyLineEndLst.empty());
+    const bool hasLines = !keyBegEndLst_.empty() || (KeyDrawingType == dtKeyShow && !keywords_.empty()) ||
+                          (KeyDrawingType == dtBeginLineEnd && !keyLineEndLst_.empty());
     // The painter compiles on every second pass: a 1000-keyword list is not
     // compiled again unless something it depends on changed.
-    if (SameInputsAsLastCompile()) return hasLines;
-    SetKeyBegEndLst(FKeyBegEndLst);
-    if (KeyDrawingType == dtKeyShow) SetKeywords(FKeywords);
-    if (KeyDrawingType == dtBeginLineEnd) SetKeyLineEndLst(FKeyLineEndLst);
-    FCompiledFrom = {KeyDrawingType, KeyCase, DefKeyColor, FKeywords, FKeyBegEndLst, FKeyLineEndLst};
-    FCompileKept = true;
+    if (sameInputsAsLastCompile()) return hasLines;
+    SetKeyBegEndLst(keyBegEndLst_);
+    if (KeyDrawingType == dtKeyShow) SetKeywords(keywords_);
+    if (KeyDrawingType == dtBeginLineEnd) SetKeyLineEndLst(keyLineEndLst_);
+    compiledFrom_ = {KeyDrawingType, KeyCase, DefKeyColor, keywords_, keyBegEndLst_, keyLineEndLst_};
+    compileKept_ = true;
     return hasLines;
 }

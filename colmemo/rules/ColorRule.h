@@ -9,9 +9,9 @@
 #include "CompiledKeywords.h"
 #include "KeyDrawingType.h"
 #include "KeyPair.h"
+#include "KeywordMatcher.h"
 #include "Strings.h"
 #include "keys/KeyDescrList.h"
-#include "KeywordMatcher.h"
 
 class TScanOwner;
 
@@ -37,12 +37,12 @@ public:
     TColor KeyBrushColor = colors::clWindow;
 
     // The owned lists. Editing them directly takes effect at the next compilation.
-    TStrings& Keywords() { return FKeywords; }
-    const TStrings& Keywords() const { return FKeywords; }
-    TStrings& KeyBegEndLst() { return FKeyBegEndLst; }
-    const TStrings& KeyBegEndLst() const { return FKeyBegEndLst; }
-    TStrings& KeyLineEndLst() { return FKeyLineEndLst; }
-    const TStrings& KeyLineEndLst() const { return FKeyLineEndLst; }
+    TStrings& Keywords() { return keywords_; }
+    const TStrings& Keywords() const { return keywords_; }
+    TStrings& KeyBegEndLst() { return keyBegEndLst_; }
+    const TStrings& KeyBegEndLst() const { return keyBegEndLst_; }
+    TStrings& KeyLineEndLst() { return keyLineEndLst_; }
+    const TStrings& KeyLineEndLst() const { return keyLineEndLst_; }
 
     // Writers: compile Value, then copy its lines into the owned list.
     void SetKeywords(const TStrings& Value);
@@ -60,40 +60,36 @@ public:
     // Appends one record per span found in the scanned text (FromPos up to the
     // zero at TextStart + Limit) to KeyList from slot Index; returns the next
     // free slot. Positions are offsets from TextStart.
-    int ScanKeys(int Index, const char* TextStart, const char* FromPos, int Limit,
-                 TKeyDescrList& KeyList);
+    int ScanKeys(int Index, const char* TextStart, const char* FromPos, int Limit, TKeyDescrList& KeyList);
 
     // Compiled forms.
-    const TCompiledKeywords& CompiledKeywords() const { return FCompiled; }
-    int PairCount() const { return FPairCount; }
-    std::span<const TKeyPair> Pairs() const { return {FPairs.get(), static_cast<std::size_t>(FPairCount)}; }
-    TScanOwner* Memo() const { return FMemo; }
+    const TCompiledKeywords& compiledKeywords() const { return FCompiled; }
+    int pairCount() const { return FPairCount; }
+    std::span<const TKeyPair> pairs() const { return {FPairs.get(), static_cast<std::size_t>(FPairCount)}; }
+    TScanOwner* memo() const { return FMemo; }
 
 private:
-    void ClearPairTable();
-    bool SameInputsAsLastCompile() const;
-    TKeyRange* Range() const;
+    void clearPairTable();
+    bool sameInputsAsLastCompile() const;
+    TKeyRange* keyRange() const;
 
-    int ScanKeywords(int Index, const char* TextStart, const char* FromPos, TKeyDescrList& KeyList);
-    int ScanBeginEnd(int Index, const char* TextStart, const char* FromPos, int Limit,
-                     TKeyDescrList& KeyList);
-    int ScanBeginLineEnd(int Index, const char* TextStart, const char* FromPos, int Limit,
-                         TKeyDescrList& KeyList);
-    int ScanEvent(int Index, const char* TextStart, const char* FromPos, int Limit,
-                  TKeyDescrList& KeyList);
+    int scanKeywords(int Index, const char* TextStart, const char* FromPos, TKeyDescrList& KeyList);
+    int scanBeginEnd(int Index, const char* TextStart, const char* FromPos, int Limit, TKeyDescrList& KeyList);
+    int scanBeginLineEnd(int Index, const char* TextStart, const char* FromPos, int Limit, TKeyDescrList& KeyList);
+    int scanEvent(int Index, const char* TextStart, const char* FromPos, int Limit, TKeyDescrList& KeyList);
 
     TScanOwner* FMemo;
-    TStrings FKeywords, FKeyBegEndLst, FKeyLineEndLst;
+    TStrings keywords_, keyBegEndLst_, keyLineEndLst_;
 
     int FPairCount = 0;
     std::unique_ptr<TKeyPair[]> FPairs;
     TCompiledKeywords FCompiled;
     // Set by CompileLists, cleared by every other change of the compiled forms.
-    bool FCompileKept = false;
-    TCompileInputs FCompiledFrom;
+    bool compileKept_ = false;
+    TCompileInputs compiledFrom_;
 
     // Scan buffers, kept and grown from pass to pass.
     std::string FUpText;
-    TKeywordMatcher FMatcher;
-    std::vector<TKeyMatch> FMatches;
+    TKeywordMatcher matcher_;
+    std::vector<TKeyMatch> matches_;
 };

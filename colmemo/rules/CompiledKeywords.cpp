@@ -9,21 +9,21 @@ std::uint64_t gNextGeneration = 1;
 
 }  // namespace
 
-std::uint8_t TCompiledKeywords::ColorSlotFor(TColor color, std::uint8_t previous) {
-    for (int i = 0; i < FColorCount; ++i)
-        if (FColors[i] == color) return static_cast<std::uint8_t>(i + 1);
-    if (FColorCount < ColorMax) {
-        FColors[FColorCount++] = color;
-        return static_cast<std::uint8_t>(FColorCount);
+std::uint8_t TCompiledKeywords::colorSlotFor(TColor color, std::uint8_t previous) {
+    for (int i = 0; i < colorCount_; ++i)
+        if (colors_[i] == color) return static_cast<std::uint8_t>(i + 1);
+    if (colorCount_ < ColorMax) {
+        colors_[colorCount_++] = color;
+        return static_cast<std::uint8_t>(colorCount_);
     }
     return previous;  // table full: the colour of the key before
 }
 
-void TCompiledKeywords::Compile(const TStrings& Lines, bool KeyCase, TColor DefKeyColor) {
+void TCompiledKeywords::compile(const TStrings& Lines, bool KeyCase, TColor DefKeyColor) {
     std::string text = "*";
     text.reserve(FText.size());
-    FKeys.clear();
-    FColorCount = 0;
+    keys_.clear();
+    colorCount_ = 0;
     std::uint8_t previous = 0;
     // Lists built from the command base give every line the same colour text.
     std::string_view lastColorPart;
@@ -43,9 +43,9 @@ void TCompiledKeywords::Compile(const TStrings& Lines, bool KeyCase, TColor DefK
         }
         const TColor color = lastColor;
 
-        const std::uint8_t slot = ColorSlotFor(color, previous);
+        const std::uint8_t slot = colorSlotFor(color, previous);
         previous = slot;
-        FKeys.push_back({static_cast<int>(text.size()), static_cast<int>(keyPart.size()), slot});
+        keys_.push_back({static_cast<int>(text.size()), static_cast<int>(keyPart.size()), slot});
         for (const char c : keyPart) text += KeyCase ? c : ascii::upperChar(c);
         text += "*+";
         text += static_cast<char>(slot);
@@ -53,6 +53,6 @@ void TCompiledKeywords::Compile(const TStrings& Lines, bool KeyCase, TColor DefK
     }
     if (text != FText) {
         FText = std::move(text);
-        FGeneration = gNextGeneration++;
+        generation_ = gNextGeneration++;
     }
 }

@@ -16,30 +16,30 @@ public:
     static constexpr int ColorMax = 41;
 
     struct Key {
-        int Start;               // offset of the key text in Text()
+        int Start;               // offset of the key text in text()
         int Length;              // always at least 1
         std::uint8_t ColorSlot;  // index byte: colour-table entry + 1
     };
 
     // Compiles Lines as the keyword writer does; KeyCase False upper-cases
     // ASCII a-z of every key.
-    void Compile(const TStrings& Lines, bool KeyCase, TColor DefKeyColor);
+    void compile(const TStrings& Lines, bool KeyCase, TColor DefKeyColor);
 
-    const std::string& Text() const { return FText; }
-    const std::vector<Key>& Keys() const { return FKeys; }
-    std::string_view KeyText(const Key& k) const { return std::string_view(FText).substr(k.Start, k.Length); }
-    TColor ColorOf(const Key& k) const { return FColors[k.ColorSlot - 1]; }
-    const std::array<TColor, ColorMax>& Colors() const { return FColors; }
-    int ColorCount() const { return FColorCount; }
+    const std::string& text() const { return FText; }
+    const std::vector<Key>& keys() const { return keys_; }
+    std::string_view keyText(const Key& k) const { return std::string_view(FText).substr(k.Start, k.Length); }
+    TColor colorOf(const Key& k) const { return colors_[k.ColorSlot - 1]; }
+    const std::array<TColor, ColorMax>& Colors() const { return colors_; }
+    int colorCount() const { return colorCount_; }
     // Changes whenever a compilation gives a different key set.
-    std::uint64_t Generation() const { return FGeneration; }
+    std::uint64_t generation() const { return generation_; }
 
 private:
-    std::uint8_t ColorSlotFor(TColor color, std::uint8_t previous);
+    std::uint8_t colorSlotFor(TColor color, std::uint8_t previous);
 
     std::string FText;
-    std::vector<Key> FKeys;
-    std::array<TColor, ColorMax> FColors{};
-    int FColorCount = 0;
-    std::uint64_t FGeneration = 0;
+    std::vector<Key> keys_;
+    std::array<TColor, ColorMax> colors_{};
+    int colorCount_ = 0;
+    std::uint64_t generation_ = 0;
 };

@@ -20,8 +20,8 @@ public:
     // Throws std::out_of_range "List index out of bounds (<Index>)".
     TColorRule& Items(int Index);
     const TColorRule& Items(int Index) const;
-    int Count() const { return static_cast<int>(FItems.size()); }
-    void Clear() { FItems.clear(); }
+    int Count() const { return static_cast<int>(items_.size()); }
+    void Clear() { items_.clear(); }
     // Clears this set, then adds one copy of every rule of Source.
     void Assign(const TDrawRules& Source);
 
@@ -29,11 +29,11 @@ public:
     // next call; clears it after a compilation that found list lines.
     void CompileRules();
 
-    TScanOwner* Owner() const { return FOwner; }
+    TScanOwner* Owner() const { return owner_; }
 
 private:
-    void CheckIndex(int Index) const;
+    void checkIndex(int Index) const;
 
-    TScanOwner* FOwner;
-    std::vector<std::unique_ptr<TColorRule>> FItems;
+    TScanOwner* owner_;
+    std::vector<std::unique_ptr<TColorRule>> items_;
 };

@@ -3,10 +3,9 @@
 #include "ColorRule.h"
 #include "ScanOwner.h"
 
-int TColorRule::ScanEvent(int Index, const char* TextStart, const char* FromPos, int Limit,
-                          TKeyDescrList& KeyList) {
+int TColorRule::scanEvent(int Index, const char* TextStart, const char* FromPos, int Limit, TKeyDescrList& KeyList) {
     if (!FMemo) return Index;
-    const std::span<TKeyDescr> drawArray = FMemo->DrawArray();
+    const std::span<TKeyDescr> drawArray = FMemo->drawArray();
     if (drawArray.empty()) return Index;
     std::fill(drawArray.begin(), drawArray.end(), TKeyDescr{0, 0, 0, 0, false});
     const TDrawEvent& onDraw = FMemo->OnDraw();
@@ -21,10 +20,10 @@ int TColorRule::ScanEvent(int Index, const char* TextStart, const char* FromPos,
         const TKeyDescr& e = drawArray[i];
         // Only spans inside the scanned text are taken.
         if (e.BegPos < 0 || e.EndPos < e.BegPos || e.EndPos + fromOffset >= Limit) continue;
-        Index = PutKey(KeyList, Index,
+        Index = putKey(KeyList, Index,
                        {static_cast<int>(e.BegPos + fromOffset), static_cast<int>(e.EndPos + fromOffset), e.Color,
                         e.ZOrder != 0 ? e.ZOrder : ZOrder, false},
-                       Range());
+                       keyRange());
     }
     return Index;
 }

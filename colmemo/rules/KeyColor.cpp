@@ -12,20 +12,18 @@ struct KeyColorName {
 };
 
 constexpr KeyColorName kKeyColorNames[] = {
-    {"BLACK", colors::clBlack},   {"MAROON", colors::clMaroon}, {"GREEN", colors::clGreen},
-    {"OLIVE", colors::clOlive},   {"NAVY", colors::clNavy},     {"PURPLE", colors::clPurple},
-    {"TEAL", colors::clTeal},     {"GRAY", colors::clGray},     {"SILVER", colors::clSilver},
-    {"RED", colors::clRed},       {"LIME", colors::clLime},     {"YELLOW", colors::clYellow},
-    {"BLUE", colors::clBlue},     {"FUCHSIA", colors::clFuchsia}, {"AQUA", colors::clAqua},
+    {"BLACK", colors::clBlack}, {"MAROON", colors::clMaroon},   {"GREEN", colors::clGreen},
+    {"OLIVE", colors::clOlive}, {"NAVY", colors::clNavy},       {"PURPLE", colors::clPurple},
+    {"TEAL", colors::clTeal},   {"GRAY", colors::clGray},       {"SILVER", colors::clSilver},
+    {"RED", colors::clRed},     {"LIME", colors::clLime},       {"YELLOW", colors::clYellow},
+    {"BLUE", colors::clBlue},   {"FUCHSIA", colors::clFuchsia}, {"AQUA", colors::clAqua},
     {"WHITE", colors::clWhite},
 };
 
 constexpr std::size_t kJudgedLength = 10;
 
 // The number is written RRGGBB; TColor keeps blue in the high byte.
-TColor fromRrggbb(std::uint32_t n) {
-    return colors::rgb((n >> 16) & 0xFF, (n >> 8) & 0xFF, n & 0xFF);
-}
+TColor fromRrggbb(std::uint32_t n) { return colors::rgb((n >> 16) & 0xFF, (n >> 8) & 0xFF, n & 0xFF); }
 
 }  // namespace
 

@@ -12,8 +12,8 @@ struct TKeyPair {
     TColor Color;
     int FoundAt;  // scan scratch: offset of the begin key in the scanned text
 
-    std::string_view Beg() const { return BegKey; }
-    std::string_view End() const { return EndKey; }
+    std::string_view beg() const { return BegKey; }
+    std::string_view end() const { return EndKey; }
 };
 
 // Number of entries every compiled pair table has.

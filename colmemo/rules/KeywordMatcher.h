@@ -17,9 +17,9 @@ struct TKeyMatch {
 class TKeywordMatcher {
 public:
     // Rebuilds from keys unless it was built from this very compilation.
-    void Prepare(const TCompiledKeywords& keys);
+    void prepare(const TCompiledKeywords& keys);
     // Appends all occurrences (overlapping ones too), ordered by position.
-    void FindAll(std::string_view text, std::vector<TKeyMatch>& out) const;
+    void findAll(std::string_view text, std::vector<TKeyMatch>& out) const;
 
 private:
     struct Entry {
@@ -27,7 +27,7 @@ private:
         int Key;
     };
     struct ByteAtDepth;
-    std::vector<Entry> FSorted;
-    std::vector<std::uint32_t> FFirst;  // 257 bounds: entries starting with byte b are [FFirst[b], FFirst[b+1])
-    std::uint64_t FBuiltFrom = ~std::uint64_t{0};
+    std::vector<Entry> sorted_;
+    std::vector<std::uint32_t> first_;  // 257 bounds: entries starting with byte b are [first_[b], first_[b+1])
+    std::uint64_t builtFrom_ = ~std::uint64_t{0};
 };

@@ -20,8 +20,8 @@ bool isWholeWord(std::string_view text, std::size_t pos, std::size_t length) {
 
 }  // namespace
 
-int TColorRule::ScanKeywords(int Index, const char* TextStart, const char* FromPos, TKeyDescrList& KeyList) {
-    const auto& keys = FCompiled.Keys();
+int TColorRule::scanKeywords(int Index, const char* TextStart, const char* FromPos, TKeyDescrList& KeyList) {
+    const auto& keys = FCompiled.keys();
     if (keys.empty()) return Index;
 
     std::string_view text(FromPos, std::strlen(FromPos));
@@ -30,18 +30,18 @@ int TColorRule::ScanKeywords(int Index, const char* TextStart, const char* FromP
         ascii::upperInPlace(FUpText);
         text = FUpText;
     }
-    FMatcher.Prepare(FCompiled);
-    FMatches.clear();
-    FMatcher.FindAll(text, FMatches);
+    matcher_.prepare(FCompiled);
+    matches_.clear();
+    matcher_.findAll(text, matches_);
     // Records go out key by key in list order, each key's occurrences left to right.
-    std::sort(FMatches.begin(), FMatches.end(),
+    std::sort(matches_.begin(), matches_.end(),
               [](const TKeyMatch& a, const TKeyMatch& b) { return a.Key != b.Key ? a.Key < b.Key : a.Pos < b.Pos; });
 
     const int fromOffset = static_cast<int>(FromPos - TextStart);
-    TKeyRange* range = Range();
+    TKeyRange* range = keyRange();
     int key = -1;
     std::size_t searchFrom = 0;
-    for (const TKeyMatch& m : FMatches) {
+    for (const TKeyMatch& m : matches_) {
         if (m.Key != key) {
             key = m.Key;
             searchFrom = 0;
@@ -52,9 +52,9 @@ int TColorRule::ScanKeywords(int Index, const char* TextStart, const char* FromP
         searchFrom = pos + length;
         if (!PartWord && !isWholeWord(text, pos, length)) continue;
         const int begPos = fromOffset + m.Pos;
-        Index = PutKey(KeyList, Index,
-                       {begPos, begPos + static_cast<int>(length) - 1, FCompiled.ColorOf(keys[key]), ZOrder, true},
-                       range);
+        Index =
+            putKey(KeyList, Index,
+                   {begPos, begPos + static_cast<int>(length) - 1, FCompiled.colorOf(keys[key]), ZOrder, true}, range);
     }
     return Index;
 }

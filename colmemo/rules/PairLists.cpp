@@ -33,7 +33,7 @@ KeyAndColor splitLineEnd(std::string_view line) {
 
 }  // namespace
 
-void CompileBegEndList(const TStrings& Lines, TColor DefKeyColor, std::span<TKeyPair> Table) {
+void compileBegEndList(const TStrings& Lines, TColor DefKeyColor, std::span<TKeyPair> Table) {
     const std::size_t n = std::min(Lines.size(), Table.size());
     for (std::size_t i = 0; i < n; ++i) {
         const std::string_view line = Lines[i];
@@ -43,12 +43,12 @@ void CompileBegEndList(const TStrings& Lines, TColor DefKeyColor, std::span<TKey
         const auto second = rest.find(';');
         setKey(Table[i].BegKey, line.substr(0, first));
         setKey(Table[i].EndKey, rest.substr(0, second));
-        Table[i].Color = colorOf(second == std::string_view::npos ? std::string_view() : rest.substr(second + 1),
-                                 DefKeyColor);
+        Table[i].Color =
+            colorOf(second == std::string_view::npos ? std::string_view() : rest.substr(second + 1), DefKeyColor);
     }
 }
 
-void CompileLineEndList(const TStrings& Lines, TColor DefKeyColor, std::span<TKeyPair> Table) {
+void compileLineEndList(const TStrings& Lines, TColor DefKeyColor, std::span<TKeyPair> Table) {
     const std::size_t n = std::min(Lines.size(), Table.size());
     for (std::size_t i = 0; i < n; ++i) {
         const KeyAndColor parts = splitLineEnd(Lines[i]);

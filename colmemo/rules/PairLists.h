@@ -9,6 +9,6 @@
 // the table's end are ignored.
 
 // "beg;end;colour": a line without ";" or starting with one leaves its entry empty.
-void CompileBegEndList(const TStrings& Lines, TColor DefKeyColor, std::span<TKeyPair> Table);
+void compileBegEndList(const TStrings& Lines, TColor DefKeyColor, std::span<TKeyPair> Table);
 // "key;colour", or ";;colour" for the key ";".
-void CompileLineEndList(const TStrings& Lines, TColor DefKeyColor, std::span<TKeyPair> Table);
+void compileLineEndList(const TStrings& Lines, TColor DefKeyColor, std::span<TKeyPair> Table);

@@ -24,7 +24,7 @@ int findBegin(std::span<TKeyPair> pairs, std::string_view text, std::size_t p) {
         TKeyPair& pair = pairs[i];
         if (pair.FoundAt == kNotFound) continue;
         if (pair.FoundAt < 0 || static_cast<std::size_t>(pair.FoundAt) < p) {
-            const auto at = text.find(pair.Beg(), p);
+            const auto at = text.find(pair.beg(), p);
             pair.FoundAt = at == std::string_view::npos ? kNotFound : static_cast<int>(at);
             if (pair.FoundAt == kNotFound) continue;
         }
@@ -64,26 +64,25 @@ PairWalk pairWalk(std::span<TKeyPair> table, const char* TextStart, const char* 
 
 }  // namespace
 
-int TColorRule::ScanBeginEnd(int Index, const char* TextStart, const char* FromPos, int Limit,
-                             TKeyDescrList& KeyList) {
+int TColorRule::scanBeginEnd(int Index, const char* TextStart, const char* FromPos, int Limit, TKeyDescrList& KeyList) {
     const PairWalk walk = pairWalk({FPairs.get(), static_cast<std::size_t>(FPairCount)}, TextStart, FromPos, Limit);
     walk.eachBegin([&](const TKeyPair& pair, std::size_t begin) {
         // The end key may overlap the begin key; an empty one never closes.
-        const std::size_t end = pair.End().empty() ? std::string_view::npos : walk.text.find(pair.End(), begin + 1);
+        const std::size_t end = pair.end().empty() ? std::string_view::npos : walk.text.find(pair.end(), begin + 1);
         if (end == std::string_view::npos) {
-            DropKey(KeyList, Index, ZOrder);
+            dropKey(KeyList, Index, ZOrder);
             return std::string_view::npos;
         }
-        Index = PutKey(KeyList, Index,
+        Index = putKey(KeyList, Index,
                        {walk.fromOffset + static_cast<int>(begin),
-                        walk.fromOffset + static_cast<int>(end + pair.End().size()) - 1, pair.Color, ZOrder, false},
-                       Range());
+                        walk.fromOffset + static_cast<int>(end + pair.end().size()) - 1, pair.Color, ZOrder, false},
+                       keyRange());
         return end + 1;
     });
     return Index;
 }
 
-int TColorRule::ScanBeginLineEnd(int Index, const char* TextStart, const char* FromPos, int Limit,
+int TColorRule::scanBeginLineEnd(int Index, const char* TextStart, const char* FromPos, int Limit,
                                  TKeyDescrList& KeyList) {
     const PairWalk walk = pairWalk({FPairs.get(), static_cast<std::size_t>(FPairCount)}, TextStart, FromPos, Limit);
     walk.eachBegin([&](const TKeyPair& pair, std::size_t begin) {
@@ -91,10 +90,10 @@ int TColorRule::ScanBeginLineEnd(int Index, const char* TextStart, const char* F
         if (lineEnd == std::string_view::npos) lineEnd = walk.text.size();
         // A key that itself starts with the line break spans nothing.
         if (lineEnd > begin)
-            Index = PutKey(KeyList, Index,
+            Index = putKey(KeyList, Index,
                            {walk.fromOffset + static_cast<int>(begin), walk.fromOffset + static_cast<int>(lineEnd) - 1,
                             pair.Color, ZOrder, false},
-                           Range());
+                           keyRange());
         // The next line's search starts on its LF: one span per line at most.
         return lineEnd + 1;
     });

@@ -6,40 +6,40 @@
 #include "HotSpotCursor.h"
 #include "QtColor.h"
 
-TColorMemo::TColorMemo(QWidget* AOwner) : QPlainTextEdit(AOwner), FColorRules(this), FCaret(*this) {
-    InstallHotSpotCursor();
+TColorMemo::TColorMemo(QWidget* AOwner) : QPlainTextEdit(AOwner), colorRules_(this), caret_(*this) {
+    installHotSpotCursor();
     setLineWrapMode(NoWrap);
     SetWantTabs(false);
-    setCursorWidth(0);  // the memo draws its own caret, over the colours
+    setCursorWidth(0);                   // the memo draws its own caret, over the colours
     viewport()->setMouseTracking(true);  // the hand follows the mouse without a button down
-    SetColor(FColor);
+    SetColor(color_);
     // The edit control draws no text of its own: the memo draws each glyph once.
     QPalette p = palette();
     p.setColor(QPalette::Text, Qt::transparent);
     setPalette(p);
     connect(this, &QPlainTextEdit::textChanged, this, &TColorMemo::Change);
-    connect(this, &QPlainTextEdit::cursorPositionChanged, &FCaret, &TMemoCaret::Restart);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { Scrolled(OnVScroll); });
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { Scrolled(OnHScroll); });
+    connect(this, &QPlainTextEdit::cursorPositionChanged, &caret_, &TMemoCaret::restart);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { scrolled(OnVScroll); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { scrolled(OnHScroll); });
 }
 
 TColorMemo::~TColorMemo() = default;
 
 void TColorMemo::SetColorLimMax(int Value) {
-    if (Value == FColorLimMax) return;
+    if (Value == colorLimMax_) return;
     std::vector<TKeyDescr>(Value > 0 ? Value : 0).swap(FDrawArray);
-    FColorLimMax = Value;
+    colorLimMax_ = Value;
 }
 
 void TColorMemo::SetColor(TColor Value) {
-    FColor = Value;
+    color_ = Value;
     QPalette p = palette();
     p.setColor(QPalette::Base, toQColor(Value));
     setPalette(p);
 }
 
 void TColorMemo::SetFontColor(TColor Value) {
-    FFontColor = Value;
+    fontColor_ = Value;
     viewport()->update();
 }
 

@@ -11,11 +11,11 @@
 #include "EditPositions.h"
 #include "KeyDrawEvent.h"
 #include "MemoCaret.h"
+#include "keys/KeyDescrList.h"
 #include "pass/CoveredText.h"
 #include "pass/HotSpot.h"
 #include "pass/KeyMerge.h"
 #include "rules/DrawRules.h"
-#include "keys/KeyDescrList.h"
 #include "rules/ScanOwner.h"
 
 class QPainter;
@@ -43,27 +43,27 @@ public:
     TKeyEvent OnKeyDown, OnKeyUp;
     TMouseEvent OnMouseDown, OnMouseUp, OnMouseMove;
 
-    void SetOnDraw(TDrawEvent Handler) { FOnDraw = std::move(Handler); }
-    const TDrawEvent& OnDraw() const override { return FOnDraw; }
+    void SetOnDraw(TDrawEvent Handler) { onDraw_ = std::move(Handler); }
+    const TDrawEvent& OnDraw() const override { return onDraw_; }
 
-    TDrawRules& ColorRules() { return FColorRules; }
-    void SetColorRules(const TDrawRules& Value) { FColorRules.Assign(Value); }
-    int ColorLimMax() const { return FColorLimMax; }
+    TDrawRules& ColorRules() { return colorRules_; }
+    void SetColorRules(const TDrawRules& Value) { colorRules_.Assign(Value); }
+    int ColorLimMax() const { return colorLimMax_; }
     void SetColorLimMax(int Value);
     // Every text change runs a full pass, and every pass redraws the caret's
     // line up to the caret in the font colour.
     bool RedrawAlways = false;
-    THotSpot& HotSpot() { return FHotSpot; }
-    void SetHotSpot(const THotSpot& Value) { FHotSpot.Assign(Value); }
+    THotSpot& HotSpot() { return hotSpot_; }
+    void SetHotSpot(const THotSpot& Value) { hotSpot_.Assign(Value); }
 
-    TColor Color() const { return FColor; }  // background
+    TColor Color() const { return color_; }  // background
     void SetColor(TColor Value);
-    TColor FontColor() const { return FFontColor; }
+    TColor FontColor() const { return fontColor_; }
     void SetFontColor(TColor Value);
     bool WantTabs() const { return !tabChangesFocus(); }
     void SetWantTabs(bool Value) { setTabChangesFocus(!Value); }
     // crDefault, or crHotSpot while the mouse is over a hot spot.
-    int Cursor() const { return FCursor; }
+    int Cursor() const { return cursor_; }
 
     int GetCaretLine() const;
     int GetCaretCol() const;
@@ -73,10 +73,10 @@ public:
     // repaints what it would draw (the caret's line or the visible lines) at
     // once, and that paint runs the pass.
     virtual void RedrawColors(QObject* Sender, bool CaretLineOnly);
-    bool IsPainting() const { return FCanvas != nullptr; }
+    bool isPainting() const { return FCanvas != nullptr; }
 
-    TKeyRange& KeyRange() override { return FKeyRange; }
-    std::span<TKeyDescr> DrawArray() override { return FDrawArray; }
+    TKeyRange& keyRange() override { return keyRange_; }
+    std::span<TKeyDescr> drawArray() override { return FDrawArray; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -97,38 +97,38 @@ private:
     };
 
     void Change();
-    void Scrolled(const TNotifyEvent& Handler);
-    void SetCursorId(int Id);
-    void HotSpotClick(QPoint At);
-    std::string LineUnderMouse(QPoint At, int* Column) const;
+    void scrolled(const TNotifyEvent& Handler);
+    void SetCursor(int Id);
+    void hotSpotClick(QPoint At);
+    std::string lineUnderMouse(QPoint At, int* Column) const;
 
-    bool CanColor() const;
-    QRect CaretLineRect() const;
-    void RunPass(bool CaretLineOnly);
-    ScanExtent FindScanExtent(bool CaretLineOnly);
-    const char* CopyScannedText(const ScanExtent& Extent, int CaretLine);
-    int ProduceKeys(const char* FromPos, int Limit, int SelStart, int SelLength);
+    bool canColor() const;
+    QRect caretLineRect() const;
+    void runPass(bool CaretLineOnly);
+    ScanExtent findScanExtent(bool CaretLineOnly);
+    const char* copyScannedText(const ScanExtent& Extent, int CaretLine);
+    int produceKeys(const char* FromPos, int Limit, int SelStart, int SelLength);
 
-    TDrawRules FColorRules;
-    THotSpot FHotSpot;
-    TDrawEvent FOnDraw;
-    int FColorLimMax = 0;
+    TDrawRules colorRules_;
+    THotSpot hotSpot_;
+    TDrawEvent onDraw_;
+    int colorLimMax_ = 0;
     std::vector<TKeyDescr> FDrawArray;
-    TColor FColor = colors::clWindow;
-    TColor FFontColor = colors::clWindowText;
-    int FCursor = 0;
-    bool FClicked = false;
+    TColor color_ = colors::clWindow;
+    TColor fontColor_ = colors::clWindowText;
+    int cursor_ = 0;
+    bool clicked_ = false;
 
     QPainter* FCanvas = nullptr;  // bound while a paint runs the pass
-    QRect FPaintRect;             // what that paint covers
-    EditPositions FPositions{*this};
-    TCoveredText FCovered;  // what this paint drew other than in the font colour
+    QRect paintRect_;             // what that paint covers
+    EditPositions positions_{*this};
+    TCoveredText covered_;  // what this paint drew other than in the font colour
     TKeyDescrList FKeyList{100};
-    TKeyRange FKeyRange;
-    TKeyMerge FMerge;
+    TKeyRange keyRange_;
+    TKeyMerge merge_;
     std::vector<char> FTextBuf = std::vector<char>(2048);  // the text, by index
-    std::string FLineScratch;
+    std::string lineScratch_;
     int FLastLineCount = 0;
     int FLastTextLen = 0;
-    TMemoCaret FCaret;
+    TMemoCaret caret_;
 };

@@ -12,17 +12,21 @@
 
 namespace {
 
-constexpr Qt::KeyboardModifiers kShiftState = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
-                                              Qt::MetaModifier;
+constexpr Qt::KeyboardModifiers kShiftState =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
 // Page Up, Page Down, End, Home and the four arrows (virtual keys 33 to 40).
-bool IsNavigationKey(int key) {
+bool isNavigationKey(int key) {
     switch (key) {
-    case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_End: case Qt::Key_Home:
-    case Qt::Key_Left: case Qt::Key_Up: case Qt::Key_Right: case Qt::Key_Down:
-        return true;
-    default:
-        return false;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down: return true;
+    default: return false;
     }
 }
 
@@ -43,7 +47,7 @@ void TColorMemo::Change() {
     });
 }
 
-void TColorMemo::Scrolled(const TNotifyEvent& Handler) {
+void TColorMemo::scrolled(const TNotifyEvent& Handler) {
     guarded([&] {
         if (Handler) Handler(this);
         RedrawColors(this, false);
@@ -52,7 +56,7 @@ void TColorMemo::Scrolled(const TNotifyEvent& Handler) {
 
 void TColorMemo::keyPressEvent(QKeyEvent* e) {
     guarded([&] {
-        if (edit::selLength(*this) > 0 && !(e->modifiers() & kShiftState) && IsNavigationKey(e->key())) {
+        if (edit::selLength(*this) > 0 && !(e->modifiers() & kShiftState) && isNavigationKey(e->key())) {
             // The edit control then moves the caret from the selection's end.
             edit::setSelection(*this, edit::selStart(*this) + edit::selLength(*this), 0);
             RedrawColors(this, false);
@@ -75,7 +79,7 @@ void TColorMemo::keyReleaseEvent(QKeyEvent* e) {
 void TColorMemo::mousePressEvent(QMouseEvent* e) {
     QPlainTextEdit::mousePressEvent(e);
     guarded([&] {
-        FClicked = e->button() == Qt::LeftButton;
+        clicked_ = e->button() == Qt::LeftButton;
         if (e->button() == Qt::LeftButton && e->buttons() == Qt::LeftButton && !(e->modifiers() & kShiftState))
             RedrawColors(this, false);
         if (OnMouseDown) OnMouseDown(this, e);
@@ -93,22 +97,22 @@ void TColorMemo::mouseDoubleClickEvent(QMouseEvent* e) {
 void TColorMemo::mouseReleaseEvent(QMouseEvent* e) {
     QPlainTextEdit::mouseReleaseEvent(e);
     guarded([&] {
-        if (e->button() == Qt::LeftButton && std::exchange(FClicked, false) &&
+        if (e->button() == Qt::LeftButton && std::exchange(clicked_, false) &&
             viewport()->rect().contains(e->position().toPoint()) && OnClick)
             OnClick(this);
         if (e->button() == Qt::LeftButton) RedrawColors(this, false);
         if (OnMouseUp) OnMouseUp(this, e);
-        if (FCursor == crHotSpot) HotSpotClick(e->position().toPoint());
+        if (cursor_ == crHotSpot) hotSpotClick(e->position().toPoint());
     });
 }
 
 void TColorMemo::mouseMoveEvent(QMouseEvent* e) {
     QPlainTextEdit::mouseMoveEvent(e);
     guarded([&] {
-        if (FHotSpot.Active) {
+        if (hotSpot_.Active) {
             int column = 0;
-            const std::string line = LineUnderMouse(e->position().toPoint(), &column);
-            SetCursorId(IsOverHotSpot(FHotSpot, line, column) ? crHotSpot : screen::crDefault);
+            const std::string line = lineUnderMouse(e->position().toPoint(), &column);
+            SetCursor(isOverHotSpot(hotSpot_, line, column) ? crHotSpot : screen::crDefault);
         }
         if (OnMouseMove) OnMouseMove(this, e);
     });
@@ -116,30 +120,29 @@ void TColorMemo::mouseMoveEvent(QMouseEvent* e) {
 
 void TColorMemo::focusInEvent(QFocusEvent* e) {
     QPlainTextEdit::focusInEvent(e);
-    FCaret.Start();
+    caret_.start();
 }
 
 void TColorMemo::focusOutEvent(QFocusEvent* e) {
     QPlainTextEdit::focusOutEvent(e);
-    FCaret.Stop();
+    caret_.stop();
 }
 
-std::string TColorMemo::LineUnderMouse(QPoint At, int* Column) const {
+std::string TColorMemo::lineUnderMouse(QPoint At, int* Column) const {
     const edit::CharAtPoint hit = edit::charFromPos(*this, At);
     *Column = hit.charIndex - edit::lineIndex(*this, hit.line);
     return edit::lineText(*this, hit.line);
 }
 
-void TColorMemo::SetCursorId(int Id) {
-    if (FCursor == Id) return;
-    FCursor = Id;
+void TColorMemo::SetCursor(int Id) {
+    if (cursor_ == Id) return;
+    cursor_ = Id;
     // Off a hot spot the edit control's own cursor comes back.
     viewport()->setCursor(Id == crHotSpot ? screen::cursorOf(crHotSpot) : QCursor(Qt::IBeamCursor));
 }
 
-void TColorMemo::HotSpotClick(QPoint At) {
+void TColorMemo::hotSpotClick(QPoint At) {
     int column = 0;
-    const std::string line = LineUnderMouse(At, &column);
-    if (const auto text = HotSpotClickText(FHotSpot, line, column); text && OnHotSpotClick)
-        OnHotSpotClick(this, *text);
+    const std::string line = lineUnderMouse(At, &column);
+    if (const auto text = hotSpotClickText(hotSpot_, line, column); text && OnHotSpotClick) OnHotSpotClick(this, *text);
 }

@@ -15,19 +15,17 @@
 #include "pass/HotSpotKeys.h"
 #include "pass/TabKeys.h"
 
-bool TColorMemo::CanColor() const {
-    return isEnabled() && isVisible() && (FColorRules.Count() > 0 || FHotSpot.Active);
-}
+bool TColorMemo::canColor() const { return isEnabled() && isVisible() && (colorRules_.Count() > 0 || hotSpot_.Active); }
 
-QRect TColorMemo::CaretLineRect() const {
+QRect TColorMemo::caretLineRect() const {
     const int top = edit::posFromChar(*this, edit::lineIndex(*this, GetCaretLine())).y();
     return {0, top, viewport()->width(), edit::lineHeight(*this)};
 }
 
 void TColorMemo::RedrawColors(QObject*, bool CaretLineOnly) {
-    if (!CanColor()) return;
-    if (FCanvas) return RunPass(CaretLineOnly);
-    viewport()->repaint(CaretLineOnly ? CaretLineRect() : viewport()->rect());
+    if (!canColor()) return;
+    if (FCanvas) return runPass(CaretLineOnly);
+    viewport()->repaint(CaretLineOnly ? caretLineRect() : viewport()->rect());
 }
 
 void TColorMemo::paintEvent(QPaintEvent* e) {
@@ -35,46 +33,46 @@ void TColorMemo::paintEvent(QPaintEvent* e) {
     QPainter painter(viewport());
     painter.setFont(font());
     FCanvas = &painter;
-    FPaintRect = e->rect();
-    FPositions.reset();
-    FCovered.Clear();
+    paintRect_ = e->rect();
+    positions_.reset();
+    covered_.Clear();
     try {
         const TSavedCanvas saved(painter);  // handlers may change the canvas
-        RedrawColors(this, CaretLineRect().contains(e->rect()));
+        RedrawColors(this, caretLineRect().contains(e->rect()));
     } catch (const std::exception& error) {
         // No modal box inside a paint: it comes right after.
         QTimer::singleShot(0, this, [message = std::string(error.what())] { services().showError(message); });
     }
     FCanvas = nullptr;
-    TPlainTextPainter(*this, FPositions, painter).Draw(FFontColor, FPaintRect, FCovered);
-    FCaret.Paint(painter);
+    TPlainTextPainter(*this, positions_, painter).draw(fontColor_, paintRect_, covered_);
+    caret_.paint(painter);
 }
 
-void TColorMemo::RunPass(bool CaretLineOnly) {
+void TColorMemo::runPass(bool CaretLineOnly) {
     const int selStart = edit::selStart(*this), selLength = edit::selLength(*this);
-    FColorRules.CompileRules();
-    const ScanExtent extent = FindScanExtent(CaretLineOnly);
-    const char* fromPos = CopyScannedText(extent, RedrawAlways ? GetCaretLine() : -1);
-    ProduceKeys(fromPos, extent.Limit, selStart, selLength);
-    FMerge.Merge(FKeyList, FKeyRange);
-    TRunPainter(*this, FPositions, *FCanvas, FTextBuf.data(),
-                {FColor, FFontColor, FHotSpot.Underlined, edit::lineHeight(*this), &OnDrawKey, FPaintRect}, FCovered)
-        .DrawRuns(FKeyList);
+    colorRules_.CompileRules();
+    const ScanExtent extent = findScanExtent(CaretLineOnly);
+    const char* fromPos = copyScannedText(extent, RedrawAlways ? GetCaretLine() : -1);
+    produceKeys(fromPos, extent.Limit, selStart, selLength);
+    merge_.merge(FKeyList, keyRange_);
+    TRunPainter(*this, positions_, *FCanvas, FTextBuf.data(),
+                {color_, fontColor_, hotSpot_.Underlined, edit::lineHeight(*this), &OnDrawKey, paintRect_}, covered_)
+        .drawRuns(FKeyList);
 }
 
-TColorMemo::ScanExtent TColorMemo::FindScanExtent(bool CaretLineOnly) {
+TColorMemo::ScanExtent TColorMemo::findScanExtent(bool CaretLineOnly) {
     const int first = CaretLineOnly ? GetCaretLine() : GetFirstVisibleLine();
     const int count = CaretLineOnly ? 1 : edit::listLineCount(*this) - first;
     // Spans may begin up to KeyMaxHeight - 1 lines above the first line; the
     // scan never starts below it, whatever the rule says.
-    const int above = FColorRules.Count() > 0 ? FColorRules.Items(0).KeyMaxHeight - 1 : 0;
+    const int above = colorRules_.Count() > 0 ? colorRules_.Items(0).KeyMaxHeight - 1 : 0;
     const int start = first > 0 ? std::clamp(first - above, 0, first) : 0;
 
     const int height = edit::lineHeight(*this), bottom = viewport()->height();
     int last = start;
     for (int line = first; line < first + count; ++line) {
         const int ci = edit::lineIndex(*this, line);
-        const int y = FPositions.lineTop(ci);
+        const int y = positions_.lineTop(ci);
         if (y < 0 || y + height >= bottom) return {start, line, ci};
         last = line;
     }
@@ -85,12 +83,12 @@ TColorMemo::ScanExtent TColorMemo::FindScanExtent(bool CaretLineOnly) {
 // The buffer holds the whole text by index, but only the scanned lines (and
 // the caret's line, which the caret-line key may draw) are copied: nothing
 // else is read by the scan or drawn.
-const char* TColorMemo::CopyScannedText(const ScanExtent& Extent, int CaretLine) {
+const char* TColorMemo::copyScannedText(const ScanExtent& Extent, int CaretLine) {
     const int length = edit::textLength(*this);
     if (length >= int(FTextBuf.size()) - 2) FTextBuf.resize(length + 1024);
     const auto copy = [this](int first, int last) {
-        edit::copyLines(*this, first, last, FLineScratch);
-        std::memcpy(FTextBuf.data() + edit::lineIndex(*this, first), FLineScratch.data(), FLineScratch.size());
+        edit::copyLines(*this, first, last, lineScratch_);
+        std::memcpy(FTextBuf.data() + edit::lineIndex(*this, first), lineScratch_.data(), lineScratch_.size());
     };
     copy(Extent.Start, Extent.LastLine);
     if (CaretLine >= 0 && (CaretLine < Extent.Start || CaretLine > Extent.LastLine)) copy(CaretLine, CaretLine);
@@ -99,20 +97,19 @@ const char* TColorMemo::CopyScannedText(const ScanExtent& Extent, int CaretLine)
     return FTextBuf.data() + edit::lineIndex(*this, Extent.Start);
 }
 
-int TColorMemo::ProduceKeys(const char* FromPos, int Limit, int SelStart, int SelLength) {
+int TColorMemo::produceKeys(const char* FromPos, int Limit, int SelStart, int SelLength) {
     for (int i = 0; i < FKeyList.Count(); ++i) FKeyList[i].BegPos = TKeyDescr::NoSpan;
-    FKeyRange.Reset();
+    keyRange_.reset();
     const char* textStart = FTextBuf.data();
-    int index = FindHotSpots(FHotSpot, 0, textStart, FromPos, Limit, FKeyList, FKeyRange);
-    if (WantTabs()) index = FindTabs(index, textStart, FromPos, FColor, FKeyList, FKeyRange);
+    int index = FindHotSpots(hotSpot_, 0, textStart, FromPos, Limit, FKeyList, keyRange_);
+    if (WantTabs()) index = FindTabs(index, textStart, FromPos, color_, FKeyList, keyRange_);
     if (RedrawAlways)
-        index = PutKey(FKeyList, index, {SelStart - GetCaretCol(), SelStart, FFontColor, 0, false}, &FKeyRange);
-    for (int i = 0; i < FColorRules.Count(); ++i) {
-        TColorRule& rule = FColorRules.Items(i);
+        index = putKey(FKeyList, index, {SelStart - GetCaretCol(), SelStart, fontColor_, 0, false}, &keyRange_);
+    for (int i = 0; i < colorRules_.Count(); ++i) {
+        TColorRule& rule = colorRules_.Items(i);
         if (rule.Enabled) index = rule.ScanKeys(index, textStart, FromPos, Limit, FKeyList);
     }
     if (SelLength > 0)
-        index = PutKey(FKeyList, index, {SelStart, SelStart + SelLength - 1, 0, zorder::Selection, false},
-                       &FKeyRange);
+        index = putKey(FKeyList, index, {SelStart, SelStart + SelLength - 1, 0, zorder::Selection, false}, &keyRange_);
     return index;
 }

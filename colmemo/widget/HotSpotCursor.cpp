@@ -6,12 +6,12 @@
 #include "ColorMemo.h"
 #include "ScreenCursor.h"
 
-static void LoadCursorResources() { Q_INIT_RESOURCE(cursors); }
+static void loadCursorResources() { Q_INIT_RESOURCE(cursors); }
 
-void InstallHotSpotCursor() {
+void installHotSpotCursor() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    LoadCursorResources();
+    loadCursorResources();
     screen::installCursor(crHotSpot, QCursor(QPixmap(":/cursors/1077"), 13, 9));
 }

@@ -22,8 +22,10 @@ void drawDecoratedRun(QPainter& Canvas, QPointF Origin, QGlyphRun Glyphs) {
 void drawLayoutRange(QPainter& Canvas, const QTextLine& Line, QPointF Origin, int From, int End) {
     if (End <= From) return;
     for (const QGlyphRun& glyphs : Line.glyphRuns(From, End - From)) {
-        if (glyphs.underline() || glyphs.overline() || glyphs.strikeOut()) drawDecoratedRun(Canvas, Origin, glyphs);
-        else Canvas.drawGlyphRun(Origin, glyphs);
+        if (glyphs.underline() || glyphs.overline() || glyphs.strikeOut())
+            drawDecoratedRun(Canvas, Origin, glyphs);
+        else
+            Canvas.drawGlyphRun(Origin, glyphs);
     }
 }
 

@@ -5,49 +5,49 @@
 #include <QPlainTextEdit>
 
 TMemoCaret::TMemoCaret(QPlainTextEdit& Memo) : FMemo(Memo) {
-    connect(&FTimer, &QTimer::timeout, this, &TMemoCaret::Toggle);
+    connect(&timer_, &QTimer::timeout, this, &TMemoCaret::toggle);
 }
 
-void TMemoCaret::Start() {
+void TMemoCaret::start() {
     FActive = true;
-    Restart();
+    restart();
 }
 
-void TMemoCaret::Stop() {
+void TMemoCaret::stop() {
     FActive = false;
-    FShown = false;
-    FTimer.stop();
-    Refresh();
+    shown_ = false;
+    timer_.stop();
+    refresh();
 }
 
-void TMemoCaret::Restart() {
+void TMemoCaret::restart() {
     if (!FActive) return;
-    FShown = true;
+    shown_ = true;
     const int flash = QApplication::cursorFlashTime();
-    if (flash > 0) FTimer.start(flash / 2);
-    Refresh();
+    if (flash > 0) timer_.start(flash / 2);
+    refresh();
 }
 
-void TMemoCaret::Toggle() {
-    FShown = !FShown;
-    Refresh();
+void TMemoCaret::toggle() {
+    shown_ = !shown_;
+    refresh();
 }
 
-QRect TMemoCaret::Rect() const {
+QRect TMemoCaret::rect() const {
     const QRect r = FMemo.cursorRect();
     return {r.left(), r.top(), 1, r.height()};
 }
 
-void TMemoCaret::Refresh() {
-    FMemo.viewport()->update(FDrawnAt);
-    FMemo.viewport()->update(Rect());
+void TMemoCaret::refresh() {
+    FMemo.viewport()->update(drawnAt_);
+    FMemo.viewport()->update(rect());
 }
 
-void TMemoCaret::Paint(QPainter& Painter) {
-    FDrawnAt = Rect();
-    if (!FShown) return;
+void TMemoCaret::paint(QPainter& Painter) {
+    drawnAt_ = rect();
+    if (!shown_) return;
     Painter.save();
     Painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    Painter.fillRect(FDrawnAt, Qt::white);
+    Painter.fillRect(drawnAt_, Qt::white);
     Painter.restore();
 }

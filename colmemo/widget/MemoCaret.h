@@ -14,20 +14,20 @@ class TMemoCaret : public QObject {
 public:
     explicit TMemoCaret(QPlainTextEdit& Memo);
 
-    void Start();    // focus gained: shown at once, then blinking
-    void Stop();     // focus lost: hidden
-    void Restart();  // moved or edited: shown again for a whole phase
-    bool Shown() const { return FShown; }
-    void Paint(QPainter& Painter);
+    void start();    // focus gained: shown at once, then blinking
+    void stop();     // focus lost: hidden
+    void restart();  // moved or edited: shown again for a whole phase
+    bool shown() const { return shown_; }
+    void paint(QPainter& Painter);
 
 private:
-    void Toggle();
-    QRect Rect() const;
-    void Refresh();
+    void toggle();
+    QRect rect() const;
+    void refresh();
 
     QPlainTextEdit& FMemo;
-    QTimer FTimer;
-    QRect FDrawnAt;
+    QTimer timer_;
+    QRect drawnAt_;
     bool FActive = false;
-    bool FShown = false;
+    bool shown_ = false;
 };

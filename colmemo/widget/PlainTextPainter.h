@@ -16,10 +16,10 @@ public:
     TPlainTextPainter(const QPlainTextEdit& Memo, EditPositions& Positions, QPainter& Canvas);
 
     // Lines that reach into Painted; Covered gets the selection added.
-    void Draw(TColor FontColor, QRect Painted, TCoveredText& Covered);
+    void draw(TColor FontColor, QRect Painted, TCoveredText& Covered);
 
 private:
     const QPlainTextEdit& FMemo;
-    EditPositions& FPositions;
+    EditPositions& positions_;
     QPainter& FCanvas;
 };

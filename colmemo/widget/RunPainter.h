@@ -32,23 +32,23 @@ public:
                 const Settings& S, TCoveredText& Drawn);
 
     // Slots from 0 up to the first empty one.
-    void DrawRuns(const TKeyDescrList& Runs);
+    void drawRuns(const TKeyDescrList& Runs);
 
 private:
-    void DrawRun(const TKeyDescr& Run, int BegY);
-    void DrawSingleLine(const TKeyDescr& Run);
-    void DrawMultiLine(const TKeyDescr& Run, int EndY);
-    void DrawKeyword(const TKeyDescr& Run);
+    void drawRun(const TKeyDescr& Run, int BegY);
+    void drawSingleLine(const TKeyDescr& Run);
+    void drawMultiLine(const TKeyDescr& Run, int EndY);
+    void drawKeyword(const TKeyDescr& Run);
     // Characters From..To of one line, line breaks and anything after the
     // text's first zero left out. A marker is a solid Block: its glyphs on a
     // background of their own colour.
-    void DrawPiece(int From, int To, std::optional<TColor> Block = {}, bool Underline = false);
-    int PieceEnd(int From, int To) const;
+    void drawPiece(int From, int To, std::optional<TColor> Block = {}, bool Underline = false);
+    int pieceEnd(int From, int To) const;
 
     const QPlainTextEdit& FMemo;
-    EditPositions& FPositions;
+    EditPositions& positions_;
     QPainter& FCanvas;
     const char* FText;
-    Settings FSettings;
-    TCoveredText& FDrawn;
+    Settings settings_;
+    TCoveredText& drawn_;
 };

@@ -12,10 +12,10 @@ struct ModeLook {
 };
 
 const ModeLook kLookup{false, true, true, true, true, "", "", true, "Введите команду :", 76};
-const ModeLook kAdd{true, false, false, false, false, "Введите новую команду", "Введите описание",
-                    false, "Добавление новой команды :", 92};
-const ModeLook kSearch{true, false, false, false, true, "Ключевое слово или фраза", "", true,
-                       "Поиск в описании:", 92};
+const ModeLook kAdd{
+    true, false, false, false, false, "Введите новую команду", "Введите описание", false, "Добавление новой команды :",
+    92};
+const ModeLook kSearch{true, false, false, false, true, "Ключевое слово или фраза", "", true, "Поиск в описании:", 92};
 
 struct ModeCase {
     const char* name;
@@ -52,12 +52,11 @@ TEST_P(Modes, EveryControlLooksAsTheModeWants) {
     EXPECT_EQ(services.beeps, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Glav, Modes,
-    testing::Values(ModeCase{"Add", {"btNew"}, kAdd}, ModeCase{"Search", {"btTipsFind"}, kSearch},
-                    ModeCase{"BackFromAdd", {"btNew", "btCancel"}, kLookup},
-                    ModeCase{"BackFromSearch", {"btTipsFind", "btCancel"}, kLookup}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Glav, Modes,
+                         testing::Values(ModeCase{"Add", {"btNew"}, kAdd}, ModeCase{"Search", {"btTipsFind"}, kSearch},
+                                         ModeCase{"BackFromAdd", {"btNew", "btCancel"}, kLookup},
+                                         ModeCase{"BackFromSearch", {"btTipsFind", "btCancel"}, kLookup}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GlavTest, StartsInLookupModeWithTheLayoutsGeometry) {
     EXPECT_EQ(win->size(), QSize(610, 500));
@@ -69,14 +68,12 @@ TEST_F(GlavTest, StartsInLookupModeWithTheLayoutsGeometry) {
         const char* name;
         QRect rect;
     } controls[] = {
-        {"lblZagl", {80, 76, 225, 16}},     {"lblCount", {352, 440, 181, 16}},
-        {"lblTip", {80, 440, 265, 16}},     {"btTipsFind", {322, 114, 201, 20}},
-        {"btNew", {322, 148, 201, 20}},     {"btCfgViewer", {322, 188, 201, 20}},
-        {"btCancel", {434, 234, 89, 20}},   {"btExit", {434, 268, 89, 20}},
-        {"btOK", {322, 234, 89, 20}},       {"btAbout", {322, 268, 89, 20}},
-        {"btMin", {544, 40, 25, 25}},       {"txtInput", {80, 132, 217, 24}},
-        {"boxCmd", {78, 186, 222, 96}},     {"memoTips", {78, 312, 456, 113}},
-        {"rbInclude", {230, 102, 81, 12}},  {"rbStart", {72, 102, 73, 12}},
+        {"lblZagl", {80, 76, 225, 16}},      {"lblCount", {352, 440, 181, 16}}, {"lblTip", {80, 440, 265, 16}},
+        {"btTipsFind", {322, 114, 201, 20}}, {"btNew", {322, 148, 201, 20}},    {"btCfgViewer", {322, 188, 201, 20}},
+        {"btCancel", {434, 234, 89, 20}},    {"btExit", {434, 268, 89, 20}},    {"btOK", {322, 234, 89, 20}},
+        {"btAbout", {322, 268, 89, 20}},     {"btMin", {544, 40, 25, 25}},      {"txtInput", {80, 132, 217, 24}},
+        {"boxCmd", {78, 186, 222, 96}},      {"memoTips", {78, 312, 456, 113}}, {"rbInclude", {230, 102, 81, 12}},
+        {"rbStart", {72, 102, 73, 12}},
     };
     for (const auto& c : controls) EXPECT_EQ(child<QWidget>(c.name)->geometry(), c.rect) << c.name;
     // Buttons never take the focus, so clicking one keeps the input's.

@@ -8,8 +8,7 @@ namespace {
 class Appender : public testing::Test {
 protected:
     std::string path() const { return dir.path("base.tnw"); }
-    std::string appendTo(const std::string& before, const std::string& name,
-                         const std::vector<std::string>& lines) {
+    std::string appendTo(const std::string& before, const std::string& name, const std::vector<std::string>& lines) {
         dir.write("base.tnw", before);
         appendCommand(path(), name, lines);
         return dir.read("base.tnw");
@@ -49,8 +48,8 @@ TEST_F(Appender, NameIsWrittenUnchangedAndTheLoaderRemovesItsBlanks) {
 }
 
 TEST_F(Appender, DescriptionLinesThatWouldBreakTheFileStayDescription) {
-    const std::vector<std::string> lines = {"[looks like a header]", "", "\r", "[broken",
-                                            "two\r\nparts", "ctrl\x1Az", "last"};
+    const std::vector<std::string> lines = {"[looks like a header]", "",          "\r",  "[broken",
+                                            "two\r\nparts",          "ctrl\x1Az", "last"};
     EXPECT_EQ(appendTo("", "n", lines),
               "[n]\r\n [looks like a header]\r\n [broken\r\ntwo\r\nparts\r\nctrlz\r\nlast\r\n");
     const CommandBase base = reload();
@@ -69,8 +68,7 @@ TEST_F(Appender, CommandsAppendedAfterOneAnotherAllLoad) {
 }
 
 TEST(AppenderName, RefusesLineBreaksAndEndOfFile) {
-    for (std::string_view bad : {"a\rb", "a\nb", "a\x1A", "\r"})
-        EXPECT_FALSE(isStorableName(bad)) << bad;
+    for (std::string_view bad : {"a\rb", "a\nb", "a\x1A", "\r"}) EXPECT_FALSE(isStorableName(bad)) << bad;
     for (std::string_view good : {"+zoom", "a]b", "[x", "with blank", ""}) EXPECT_TRUE(isStorableName(good)) << good;
 }
 

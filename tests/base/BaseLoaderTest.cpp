@@ -32,23 +32,25 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         GrammarCase{"empty file", "", {}},
         GrammarCase{"blanks and tabs removed from the name",
-                    "[cg fov]\r\nx\r\n[\t+ attack \t]\r\n", {{"cgfov", "x\r\n"}, {"+attack", ""}}},
+                    "[cg fov]\r\nx\r\n[\t+ attack \t]\r\n",
+                    {{"cgfov", "x\r\n"}, {"+attack", ""}}},
         GrammarCase{"brackets: empty name, inner bracket kept", "[]\r\n[a]b]\r\n", {{"", ""}, {"a]b", ""}}},
         GrammarCase{"trailing blank: broken header dropped, its lines go to the entry before",
-                    "[a]\r\n1\r\n[b] \r\n2\r\n", {{"a", "1\r\n2\r\n"}}},
+                    "[a]\r\n1\r\n[b] \r\n2\r\n",
+                    {{"a", "1\r\n2\r\n"}}},
         GrammarCase{"leading blank: a description line", "[a]\r\n [b]\r\n", {{"a", " [b]\r\n"}}},
-        GrammarCase{"blanks-only line kept, empty line dropped",
-                    "[a]\r\nx\r\n   \r\n\r\ny\r\n", {{"a", "x\r\n   \r\ny\r\n"}}},
-        GrammarCase{"same name twice gives two entries", "[a]\r\n1\r\n[A]\r\n[a]\r\n2\r\n",
+        GrammarCase{
+            "blanks-only line kept, empty line dropped", "[a]\r\nx\r\n   \r\n\r\ny\r\n", {{"a", "x\r\n   \r\ny\r\n"}}},
+        GrammarCase{"same name twice gives two entries",
+                    "[a]\r\n1\r\n[A]\r\n[a]\r\n2\r\n",
                     {{"a", "1\r\n"}, {"A", ""}, {"a", "2\r\n"}}},
         GrammarCase{"lone LF is an ordinary character", "[a]\nx\n[b]", {{"a]\nx\n[b", ""}}},
         GrammarCase{"LF-only file without brackets holds nothing", "[a]\nx\n", {}},
         GrammarCase{"a lone CR ends a line", "[a]\rx\r\r[b]", {{"a", "x\r\n"}, {"b", ""}}},
         GrammarCase{"byte 26 ends the file", "[a]\r\nx\x1A\r\n[b]\r\n", {{"a", "x\r\n"}}},
-        GrammarCase{"lines before the first header belong to nobody", "lost\r\n[lost]x\r\n[a]\r\ny",
-                    {{"a", "y\r\n"}}},
-        GrammarCase{"Cyrillic bytes kept as they are", "[жжж]\r\nОписание\r\n",
-                    {{w1251("жжж"), w1251("Описание\r\n")}}}),
+        GrammarCase{"lines before the first header belong to nobody", "lost\r\n[lost]x\r\n[a]\r\ny", {{"a", "y\r\n"}}},
+        GrammarCase{
+            "Cyrillic bytes kept as they are", "[жжж]\r\nОписание\r\n", {{w1251("жжж"), w1251("Описание\r\n")}}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(Loader, StoresNoMoreThanTheTableHoldsAndDropsTheRestWhole) {

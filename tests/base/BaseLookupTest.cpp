@@ -77,8 +77,8 @@ TEST(Walks, SurviveABaseReloadedByAnEventBetweenEntries) {
 }
 
 TEST(NameOrder, IgnoresCaseThenKeepsAFixedOrder) {
-    std::vector<std::string> names = {"cg_fov", "ABD", "CG", w1251("а"), "abc", "cg", w1251("Ж"), "z",
-                                      w1251("ё"), "cg"};
+    std::vector<std::string> names = {"cg_fov", "ABD",      "CG", w1251("а"), "abc",
+                                      "cg",     w1251("Ж"), "z",  w1251("ё"), "cg"};
     sortNames(names);
     EXPECT_EQ(names, (Names{"abc", "ABD", "CG", "cg", "cg", "cg_fov", "z", w1251("ё"), w1251("а"), w1251("Ж")}));
 }

@@ -50,9 +50,9 @@ TEST_F(CfgView, LayoutOfTheWindow) {
         int left;
         const char* caption;
     };
-    for (const Button& b : {Button{"btNew", 8, "Новый"}, Button{"btOpen", 116, "Открыть"},
-                            Button{"btSave", 224, "Сохранить"}, Button{"btAdd", 332, "Добавить"},
-                            Button{"btSet", 440, "Настройка"}, Button{"btBack", 548, "Назад"}}) {
+    for (const Button& b :
+         {Button{"btNew", 8, "Новый"}, Button{"btOpen", 116, "Открыть"}, Button{"btSave", 224, "Сохранить"},
+          Button{"btAdd", 332, "Добавить"}, Button{"btSet", 440, "Настройка"}, Button{"btBack", 548, "Назад"}}) {
         auto* button = w.editorChild<QToolButton>(b.name);
         ASSERT_NE(button, nullptr) << b.name;
         EXPECT_EQ(button->geometry(), QRect(b.left, 4, 101, 25)) << b.name;
@@ -104,9 +104,9 @@ TEST_F(CfgView, FontFromTheFirstLineOnlyWhenAskedAndSpelledExactly) {
         const char* firstLine;
         const char* font;
     };
-    for (const Case& c : {Case{true, "//font:Courier New", "Courier New"},
-                          Case{true, "//Font:Courier New", "MS Sans Serif"},
-                          Case{false, "//font:Courier New", "MS Sans Serif"}}) {
+    for (const Case& c :
+         {Case{true, "//font:Courier New", "Courier New"}, Case{true, "//Font:Courier New", "MS Sans Serif"},
+          Case{false, "//font:Courier New", "MS Sans Serif"}}) {
         QFont reset = w.memo().font();
         reset.setFamily("MS Sans Serif");
         w.memo().setFont(reset);
@@ -137,12 +137,12 @@ TEST_F(CfgView, ClickShowsTheCommandUnderTheCaret) {
         const char* cmd;  // shown afterwards
         std::string tip;
     };
-    for (const Case& c : {Case{0, "bind", bindTip},       // the text's start, other case
-                          Case{8, "cg_fov", fovTip},      // just after the quote
+    for (const Case& c : {Case{0, "bind", bindTip},                              // the text's start, other case
+                          Case{8, "cg_fov", fovTip},                             // just after the quote
                           Case{2, "bind", bindTip}, Case{14, "cg_fov", fovTip},  // inside, just after
-                          Case{18, "cg_fov", fovTip},     // between two blanks: nothing changes
-                          Case{22, "cg_fov", fovTip},     // unknown word: nothing changes
-                          Case{32, "seta", "Sets an archived cvar.\r\n"}}) {  // the text's end
+                          Case{18, "cg_fov", fovTip},                            // between two blanks: nothing changes
+                          Case{22, "cg_fov", fovTip},                            // unknown word: nothing changes
+                          Case{32, "seta", "Sets an archived cvar.\r\n"}}) {     // the text's end
         clickAt(c.caret);
         EXPECT_EQ(lblCmd(), c.cmd) << "caret " << c.caret;
         EXPECT_EQ(tips(), c.tip) << "caret " << c.caret;

@@ -15,11 +15,10 @@ TEST(WordAtCaret, RunOfNonDelimitersAroundTheCaret) {
         const char* word;
     };
     for (const Case& c : {Case{0, "bind"}, Case{2, "bind"}, Case{4, "bind"},  // start, inside, end
-                          Case{7, ""},        // between a blank and a double quote
-                          Case{8, "cg_fov"},  // just after the quote
-                          Case{14, "cg_fov"}, Case{18, ""},  // after the closing quote, before CR
-                          Case{21, "seta"}, Case{26, "name"},
-                          Case{text.size(), "last"}, Case{text.size() - 2, "last"}})
+                          Case{7, ""},                                        // between a blank and a double quote
+                          Case{8, "cg_fov"},                                  // just after the quote
+                          Case{14, "cg_fov"}, Case{18, ""},                   // after the closing quote, before CR
+                          Case{21, "seta"}, Case{26, "name"}, Case{text.size(), "last"}, Case{text.size() - 2, "last"}})
         EXPECT_EQ(wordAtCaret(text, c.caret), c.word) << "caret " << c.caret;
     EXPECT_EQ(wordAtCaret("", 0), "");
     EXPECT_EQ(wordAtCaret("word", 99), "word");
@@ -27,7 +26,8 @@ TEST(WordAtCaret, RunOfNonDelimitersAroundTheCaret) {
 
 TEST(CommandMatch, AnyLetterCaseAndTheLastEntryWins) {
     CommandBase base;
-    TextReader reader(TextReader::FromBytes{}, std::string_view("[Bind]\r\nfirst\r\n[cg_fov]\r\nfov\r\n[BIND]\r\nsecond\r\n"
+    TextReader reader(TextReader::FromBytes{},
+                      std::string_view("[Bind]\r\nfirst\r\n[cg_fov]\r\nfov\r\n[BIND]\r\nsecond\r\n"
                                        "[\xD4\xEE\xED]\r\ncyrillic\r\n"));
     loadBase(base, reader);
 

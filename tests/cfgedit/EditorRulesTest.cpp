@@ -20,9 +20,8 @@ TEST(RuleText, NamesLoseTheirPrefixAndNumbersTurnToRgbOrder) {
         TColor color;
         const char* text;
     };
-    for (const Case& c : {Case{colors::clOlive, "Olive"}, Case{colors::clWhite, "White"},
-                          Case{colors::clRed, "Red"}, Case{colors::clBtnFace, "BtnFace"},
-                          Case{colors::rgb(0x12, 0x34, 0x56), "$00123456"},
+    for (const Case& c : {Case{colors::clOlive, "Olive"}, Case{colors::clWhite, "White"}, Case{colors::clRed, "Red"},
+                          Case{colors::clBtnFace, "BtnFace"}, Case{colors::rgb(0x12, 0x34, 0x56), "$00123456"},
                           Case{0x80000040, "$80400000"}})
         EXPECT_EQ(ColorToRuleText(c.color), c.text) << std::hex << c.color;
 }
@@ -32,8 +31,8 @@ TEST(RuleText, EveryDialogColourReadsBackFromTheList) {
     const colors::NamedColor* names = colors::namedColors(&count);
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(StrToKeyColor(ColorToRuleText(names[i].value)), names[i].value) << names[i].name;
-    for (TColor c : {colors::rgb(0x12, 0x34, 0x56), colors::rgb(1, 0, 0), colors::rgb(0, 0, 0xFE),
-                     colors::rgb(0xAB, 0xCD, 0xEF)})
+    for (TColor c :
+         {colors::rgb(0x12, 0x34, 0x56), colors::rgb(1, 0, 0), colors::rgb(0, 0, 0xFE), colors::rgb(0xAB, 0xCD, 0xEF)})
         EXPECT_EQ(StrToKeyColor(ColorToRuleText(c)), c) << std::hex << c;
     // A system colour has no basic name: the list reads it as white.
     EXPECT_EQ(StrToKeyColor(ColorToRuleText(colors::clBtnFace)), colors::clWhite);
@@ -45,8 +44,8 @@ TEST(EditorRules, ThreeRulesFromTheBaseAndTheColours) {
     rules.Add();  // whatever was there goes
     rules.NeedCompile = false;
     const RuleColors colours{colors::clRed, colors::rgb(0x12, 0x34, 0x56), colors::clSilver};
-    BuildEditorRules(rules, base, colours);
-    BuildEditorRules(rules, base, colours);  // a rebuild replaces, never adds
+    buildEditorRules(rules, base, colours);
+    buildEditorRules(rules, base, colours);  // a rebuild replaces, never adds
 
     ASSERT_EQ(rules.Count(), 3);
     EXPECT_TRUE(rules.NeedCompile);
@@ -76,26 +75,26 @@ TEST(EditorRules, ThreeRulesFromTheBaseAndTheColours) {
 TEST(EditorRules, CompiledListsCarryTheChosenColours) {
     const CommandBase base = baseOf("[bind]\r\nx\r\n[Echo]\r\ny\r\n");
     TDrawRules rules;
-    BuildEditorRules(rules, base, RuleColors{colors::rgb(0x12, 0x34, 0x56), colors::clOlive, colors::clAqua});
+    buildEditorRules(rules, base, RuleColors{colors::rgb(0x12, 0x34, 0x56), colors::clOlive, colors::clAqua});
     rules.CompileRules();
 
-    const TCompiledKeywords& keys = rules.Items(1).CompiledKeywords();
-    ASSERT_EQ(keys.Keys().size(), 2u);
-    EXPECT_EQ(keys.KeyText(keys.Keys()[1]), "ECHO");
-    EXPECT_EQ(keys.ColorOf(keys.Keys()[1]), colors::rgb(0x12, 0x34, 0x56));
-    const TKeyPair& quote = rules.Items(0).Pairs()[0];
-    EXPECT_EQ(quote.Beg(), "\"");
-    EXPECT_EQ(quote.End(), "\"");
+    const TCompiledKeywords& keys = rules.Items(1).compiledKeywords();
+    ASSERT_EQ(keys.keys().size(), 2u);
+    EXPECT_EQ(keys.keyText(keys.keys()[1]), "ECHO");
+    EXPECT_EQ(keys.colorOf(keys.keys()[1]), colors::rgb(0x12, 0x34, 0x56));
+    const TKeyPair& quote = rules.Items(0).pairs()[0];
+    EXPECT_EQ(quote.beg(), "\"");
+    EXPECT_EQ(quote.end(), "\"");
     EXPECT_EQ(quote.Color, colors::clOlive);
-    const TKeyPair& comment = rules.Items(2).Pairs()[0];
-    EXPECT_EQ(comment.Beg(), "//");
+    const TKeyPair& comment = rules.Items(2).pairs()[0];
+    EXPECT_EQ(comment.beg(), "//");
     EXPECT_EQ(comment.Color, colors::clAqua);
 }
 
 TEST(EditorRules, EmptyBaseStillColoursValuesAndComments) {
     const CommandBase base;
     TDrawRules rules;
-    BuildEditorRules(rules, base, RuleColors{});
+    buildEditorRules(rules, base, RuleColors{});
     ASSERT_EQ(rules.Count(), 3);
     EXPECT_TRUE(rules.Items(1).Keywords().empty());
     EXPECT_EQ(rules.Items(0).KeyBegEndLst(), TStrings{"\";\";Olive"});

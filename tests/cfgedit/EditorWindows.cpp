@@ -25,9 +25,7 @@ void EditorWindows::stop() {
 
 std::string EditorWindows::memoText() { return edit::text(memo()); }
 
-void EditorWindows::click(QWidget* widget) {
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
+void EditorWindows::click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
 
 std::string EditorWindows::caption(QWidget* window) { return fromQString(window->windowTitle()); }
 

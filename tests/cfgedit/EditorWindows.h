@@ -37,9 +37,13 @@ public:
     std::string memoText();
 
     template <class W>
-    W* editorChild(const char* name) { return editor_->findChild<W*>(name); }
+    W* editorChild(const char* name) {
+        return editor_->findChild<W*>(name);
+    }
     template <class W>
-    W* settingsChild(const char* name) { return settings_->findChild<W*>(name); }
+    W* settingsChild(const char* name) {
+        return settings_->findChild<W*>(name);
+    }
     void click(QWidget* widget);
     std::string caption(QWidget* window);
     // Colour of a swatch as it is painted.

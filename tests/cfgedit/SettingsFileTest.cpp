@@ -16,9 +16,8 @@ std::string lines(std::initializer_list<std::string> items) {
 }
 
 TEST(SettingsFile, FirstRunFileHoldsTheFormValues) {
-    EXPECT_EQ(formatSettings(kForm),
-              lines({"MS Sans Serif", "8", "clWhite", "clNavy", "clTeal", "clOlive", "clSilver", "",
-                     "cfgAutoLoad_off", "fontAutoLoad_off", "autoDate_off"}));
+    EXPECT_EQ(formatSettings(kForm), lines({"MS Sans Serif", "8", "clWhite", "clNavy", "clTeal", "clOlive", "clSilver",
+                                            "", "cfgAutoLoad_off", "fontAutoLoad_off", "autoDate_off"}));
 }
 
 TEST(SettingsFile, WrittenFileReadsBackTheSame) {
@@ -54,10 +53,10 @@ TEST(SettingsFile, ShortAndLongFilesApplyOnlyTheirFirstElevenLines) {
     EXPECT_EQ(three.values.background, colors::clBlack);
     EXPECT_EQ(three.values.found, colors::clNavy);
 
-    const SettingsRead twelve = parseSettings(
-        lines({"Arial", "10", "clBlack", "clRed", "clRed", "clRed", "clRed", "", "cfgAutoLoad_on",
-               "fontAutoLoad_on", "autoDate_on", "not a number"}),
-        kForm);
+    const SettingsRead twelve =
+        parseSettings(lines({"Arial", "10", "clBlack", "clRed", "clRed", "clRed", "clRed", "", "cfgAutoLoad_on",
+                             "fontAutoLoad_on", "autoDate_on", "not a number"}),
+                      kForm);
     EXPECT_FALSE(twelve.error);
     EXPECT_EQ(twelve.linesApplied, 11);
     EXPECT_TRUE(twelve.values.autoLoad && twelve.values.autoFont && twelve.values.autoDate);
@@ -70,8 +69,7 @@ TEST(SettingsFile, BadNumberStopsTheReadingWithEarlierLinesKept) {
     EXPECT_EQ(size.values.fontName, "Arial");
     EXPECT_EQ(size.values.background, colors::clWhite);
 
-    const SettingsRead colour =
-        parseSettings(lines({"Arial", "9", "clBlack", "clRed", "clPink", "clRed"}), kForm);
+    const SettingsRead colour = parseSettings(lines({"Arial", "9", "clBlack", "clRed", "clPink", "clRed"}), kForm);
     EXPECT_EQ(colour.error, "'clPink' is not a valid integer value");
     EXPECT_EQ(colour.linesApplied, 4);
     EXPECT_EQ(colour.values.found, colors::clRed);
@@ -92,12 +90,12 @@ TEST(SettingsFile, OptionsAreOnOnlyForTheExactWord) {
         const char* autoLoad;
         bool on;
     };
-    for (const Case& c : {Case{"cfgAutoLoad_on", true}, Case{"cfgAutoLoad_ON", false},
-                          Case{"", false}, Case{"cfgAutoLoad_on ", false}}) {
+    for (const Case& c : {Case{"cfgAutoLoad_on", true}, Case{"cfgAutoLoad_ON", false}, Case{"", false},
+                          Case{"cfgAutoLoad_on ", false}}) {
         EditorSettings start;
         start.autoLoad = !c.on;
-        const SettingsRead r = parseSettings(
-            lines({"A", "8", "clRed", "clRed", "clRed", "clRed", "clRed", "p", c.autoLoad}), start);
+        const SettingsRead r =
+            parseSettings(lines({"A", "8", "clRed", "clRed", "clRed", "clRed", "clRed", "p", c.autoLoad}), start);
         EXPECT_EQ(r.values.autoLoad, c.on) << c.autoLoad;
     }
 }

@@ -22,8 +22,8 @@ std::string lines(std::initializer_list<std::string> items) {
     return text;
 }
 
-const std::string kFirstRun = lines({"MS Sans Serif", "8", "clWhite", "clNavy", "clTeal", "clOlive",
-                                     "clSilver", "", "cfgAutoLoad_off", "fontAutoLoad_off", "autoDate_off"});
+const std::string kFirstRun = lines({"MS Sans Serif", "8", "clWhite", "clNavy", "clTeal", "clOlive", "clSilver", "",
+                                     "cfgAutoLoad_off", "fontAutoLoad_off", "autoDate_off"});
 
 class SettingsWindow : public ::testing::Test {
 protected:
@@ -61,9 +61,8 @@ TEST_F(SettingsWindow, FirstRunKeepsTheFormValuesAndWritesThemAtTheEnd) {
 
 TEST_F(SettingsWindow, FullFileIsAppliedAndTheConfigAutoLoaded) {
     w.dir.write("auto.cfg", "bind x y\r\n");
-    w.dir.write("cfg.tnw", lines({"Courier New", "12", "$00563412", "clRed", "clYellow", "clAqua",
-                                  "clGray", w.dir.path("auto.cfg"), "cfgAutoLoad_on", "fontAutoLoad_on",
-                                  "autoDate_on"}));
+    w.dir.write("cfg.tnw", lines({"Courier New", "12", "$00563412", "clRed", "clYellow", "clAqua", "clGray",
+                                  w.dir.path("auto.cfg"), "cfgAutoLoad_on", "fontAutoLoad_on", "autoDate_on"}));
     w.start();
     EXPECT_EQ(w.memo().font().family(), "Courier New");
     EXPECT_EQ(w.memo().font().pointSize(), 12);
@@ -75,8 +74,7 @@ TEST_F(SettingsWindow, FullFileIsAppliedAndTheConfigAutoLoaded) {
     ASSERT_EQ(w.memo().ColorRules().Count(), 3);
     EXPECT_EQ(w.memo().ColorRules().Items(1).Keywords()[0], "bind;Red");
     EXPECT_EQ(w.memo().ColorRules().Items(0).KeyBegEndLst()[0], "\";\";Aqua");
-    const std::string today =
-        fromQString(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    const std::string today = fromQString(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
     EXPECT_EQ(w.memoText(), "bind x y\r\n//" + today + "\r\n") << "loaded before the user sees it";
     EXPECT_FALSE(w.editor().isVisible());
 }
@@ -90,8 +88,7 @@ TEST_F(SettingsWindow, ShortEmptyAndLongFiles) {
     };
     for (const Case& c : {Case{lines({"Arial", "10", "clBlack"}), "Arial", colors::clBlack, colors::clWhite},
                           Case{"", "", colors::clBlack, colors::clWhite},
-                          Case{kFirstRun + "garbage\r\nmore\r\n", "MS Sans Serif", colors::clWhite,
-                               colors::clTeal}}) {
+                          Case{kFirstRun + "garbage\r\nmore\r\n", "MS Sans Serif", colors::clWhite, colors::clTeal}}) {
         w.dir.write("cfg.tnw", c.file);
         w.start();
         EXPECT_TRUE(w.services.errors.empty()) << c.file;
@@ -105,8 +102,8 @@ TEST_F(SettingsWindow, ShortEmptyAndLongFiles) {
 
 TEST_F(SettingsWindow, BadNumberShowsTheErrorKeepsEarlierLinesAndBuildsNoRules) {
     w.dir.write("auto.cfg", "bind x y\r\n");
-    w.dir.write("cfg.tnw", lines({"Arial", "10", "clBlack", "clRed", "clPink", "clRed", "clRed",
-                                  w.dir.path("auto.cfg"), "cfgAutoLoad_on"}));
+    w.dir.write("cfg.tnw", lines({"Arial", "10", "clBlack", "clRed", "clPink", "clRed", "clRed", w.dir.path("auto.cfg"),
+                                  "cfgAutoLoad_on"}));
     w.start();
     ASSERT_EQ(w.services.errors.size(), 1u);
     EXPECT_EQ(w.services.errors[0], "'clPink' is not a valid integer value");
@@ -130,8 +127,7 @@ TEST_F(SettingsWindow, AutoLoadLineMustBeExact) {
 
 TEST_F(SettingsWindow, RuleColoursRebuildTheRulesOtherColoursDoNot) {
     w.start();
-    w.dialogs.colorAnswers = {colors::rgb(1, 2, 3), colors::rgb(0x12, 0x34, 0x56), std::nullopt,
-                              colors::clRed};
+    w.dialogs.colorAnswers = {colors::rgb(1, 2, 3), colors::rgb(0x12, 0x34, 0x56), std::nullopt, colors::clRed};
     w.click(label("lblFonColor"));
     EXPECT_EQ(memoBackground(), colors::rgb(1, 2, 3));
     w.click(label("lblOtherColor"));

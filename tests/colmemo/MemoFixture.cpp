@@ -16,31 +16,32 @@ MemoFixture::MemoFixture() {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&memo));
 }
 
-void MemoFixture::SetText(const std::string& bytes) {
+void MemoFixture::setText(const std::string& bytes) {
     edit::setText(memo, bytes);
     QApplication::processEvents();
     memo.passes.clear();
 }
 
-TColorRule& MemoFixture::AddRule(TKeyDrawingType type, const std::string& list, int zOrder) {
+TColorRule& MemoFixture::addRule(TKeyDrawingType type, const std::string& list, int zOrder) {
     TColorRule& rule = memo.ColorRules().Add();
     rule.KeyDrawingType = type;
     rule.ZOrder = std::uint8_t(zOrder);
-    TStrings& lines = type == dtKeyShow ? rule.Keywords() : type == dtBeginEnd ? rule.KeyBegEndLst()
-                                                                               : rule.KeyLineEndLst();
+    TStrings& lines = type == dtKeyShow    ? rule.Keywords()
+                      : type == dtBeginEnd ? rule.KeyBegEndLst()
+                                           : rule.KeyLineEndLst();
     lines.push_back(list);
     memo.ColorRules().NeedCompile = true;
     return rule;
 }
 
-QImage MemoFixture::Shot() { return memo.viewport()->grab().toImage(); }
+QImage MemoFixture::screenshot() { return memo.viewport()->grab().toImage(); }
 
-QRect MemoFixture::Cells(int index, int count) const {
+QRect MemoFixture::cellsOf(int index, int count) const {
     const QPoint from = edit::posFromChar(memo, index), to = edit::posFromChar(memo, index + count);
     return QRect(from.x(), from.y(), to.x() - from.x(), edit::lineHeight(memo));
 }
 
-QPoint MemoFixture::CellCenter(int index) const { return Cells(index, 1).center(); }
+QPoint MemoFixture::cellCenter(int index) const { return cellsOf(index, 1).center(); }
 
 int MemoFixture::Count(const QImage& image, const QRect& rect, QColor colour) {
     int n = 0;
@@ -48,7 +49,8 @@ int MemoFixture::Count(const QImage& image, const QRect& rect, QColor colour) {
         for (int x = rect.left(); x <= rect.right(); ++x) {
             const QColor c = image.pixelColor(x, y);
             if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
-                    std::abs(c.blue() - colour.blue()) < 40)
+                    std::abs(c.blue() - colour.blue()) <
+                40)
                 ++n;
         }
     return n;

@@ -14,7 +14,7 @@ class RecordingMemo : public TColorMemo {
 public:
     using TColorMemo::TColorMemo;
     void RedrawColors(QObject* Sender, bool CaretLineOnly) override {
-        if (!IsPainting()) passes.push_back(CaretLineOnly ? "caret" : "full");
+        if (!isPainting()) passes.push_back(CaretLineOnly ? "caret" : "full");
         TColorMemo::RedrawColors(Sender, CaretLineOnly);
     }
     std::vector<std::string> passes;
@@ -24,13 +24,13 @@ class MemoFixture : public ::testing::Test {
 protected:
     MemoFixture();
 
-    void SetText(const std::string& bytes);  // caret at the start, no pass recorded
-    TColorRule& AddRule(TKeyDrawingType type, const std::string& list, int zOrder);
+    void setText(const std::string& bytes);  // caret at the start, no pass recorded
+    TColorRule& addRule(TKeyDrawingType type, const std::string& list, int zOrder);
 
-    QImage Shot();
+    QImage screenshot();
     // The cells of count characters from index on one line.
-    QRect Cells(int index, int count) const;
-    QPoint CellCenter(int index) const;
+    QRect cellsOf(int index, int count) const;
+    QPoint cellCenter(int index) const;
     // Pixels in rect within a small distance of colour.
     static int Count(const QImage& image, const QRect& rect, QColor colour);
 

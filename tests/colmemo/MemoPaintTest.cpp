@@ -12,8 +12,7 @@
 
 namespace {
 
-const QColor kRed(255, 0, 0), kLime(0, 255, 0), kYellow(255, 255, 0), kAqua(0, 255, 255),
-    kWhite(255, 255, 255);
+const QColor kRed(255, 0, 0), kLime(0, 255, 0), kYellow(255, 255, 0), kAqua(0, 255, 255), kWhite(255, 255, 255);
 
 // The edit control alone, as the memo sets it up: font, size, colours, text;
 // no caret, the memo's own is drawn apart.
@@ -29,36 +28,36 @@ struct BareEdit : QPlainTextEdit {
         show();
         edit::setText(*this, text);
     }
-    QImage Shot() { return viewport()->grab().toImage(); }
+    QImage screenshot() { return viewport()->grab().toImage(); }
 };
 
 class MemoPaint : public MemoFixture {
 protected:
     // Where two colours compete for the same cells, only the winner shows.
-    static void ExpectColouredBy(const QImage& shot, const QRect& cells, QColor winner, QColor loser) {
+    static void expectColouredBy(const QImage& shot, const QRect& cells, QColor winner, QColor loser) {
         EXPECT_EQ(Count(shot, cells, loser), 0);
         EXPECT_GT(Count(shot, cells, winner), 10);
     }
 };
 
 TEST_F(MemoPaint, KeywordInItsColourOverABlackMemo) {
-    AddRule(dtKeyShow, "bind;red", 1);
-    SetText(w1251("bind x\r\nэхо bind"));
-    const QImage shot = Shot();
-    EXPECT_GT(Count(shot, Cells(0, 4), kRed), 10);
-    EXPECT_EQ(Count(shot, Cells(5, 1), kRed), 0);
-    EXPECT_GT(Count(shot, Cells(5, 1), kWhite), 5);  // plain text stays the edit control's
-    EXPECT_GT(Count(shot, Cells(12, 4), kRed), 10);  // after Cyrillic on the second line
+    addRule(dtKeyShow, "bind;red", 1);
+    setText(w1251("bind x\r\nэхо bind"));
+    const QImage shot = screenshot();
+    EXPECT_GT(Count(shot, cellsOf(0, 4), kRed), 10);
+    EXPECT_EQ(Count(shot, cellsOf(5, 1), kRed), 0);
+    EXPECT_GT(Count(shot, cellsOf(5, 1), kWhite), 5);  // plain text stays the edit control's
+    EXPECT_GT(Count(shot, cellsOf(12, 4), kRed), 10);  // after Cyrillic on the second line
 }
 
 TEST_F(MemoPaint, ColouredTextLandsExactlyOnTheGlyphs) {
-    SetText("bind x\r\n\tbind \"y\"");
-    const QImage plain = Shot();
+    setText("bind x\r\n\tbind \"y\"");
+    const QImage plain = screenshot();
     // Every character coloured in the font's own colour: nothing may move.
-    AddRule(dtKeyShow, "bind;white", 1);
-    AddRule(dtBeginEnd, "\";\";white", 0);
+    addRule(dtKeyShow, "bind;white", 1);
+    addRule(dtBeginEnd, "\";\";white", 0);
     memo.SetWantTabs(true);
-    EXPECT_EQ(Shot(), plain);
+    EXPECT_EQ(screenshot(), plain);
 }
 
 // The memo draws the text itself: it must look exactly as the edit control's
@@ -66,7 +65,7 @@ TEST_F(MemoPaint, ColouredTextLandsExactlyOnTheGlyphs) {
 TEST_F(MemoPaint, TextLooksExactlyAsTheEditControlDrawsIt) {
     const std::string text = w1251("bind x\r\n\tэхо \"y\"\r\n\r\nlast " + std::string(60, 'w') + " bind");
     BareEdit bare(memo, text);
-    SetText(text);
+    setText(text);
     memo.clearFocus();  // no caret; an unfocused selection on both
     const auto expectSame = [&](const char* what) {
         for (auto [start, length] : {std::pair{0, 0}, {3, 12}, {8, 3}}) {
@@ -75,13 +74,13 @@ TEST_F(MemoPaint, TextLooksExactlyAsTheEditControlDrawsIt) {
             for (int scrolled : {0, 37}) {  // and the lines scrolled sideways
                 memo.horizontalScrollBar()->setValue(scrolled);
                 bare.horizontalScrollBar()->setValue(scrolled);
-                EXPECT_EQ(Shot(), bare.Shot()) << what << " " << start << " " << scrolled;
+                EXPECT_EQ(screenshot(), bare.screenshot()) << what << " " << start << " " << scrolled;
             }
         }
     };
     expectSame("plain");
-    AddRule(dtKeyShow, "bind;last;white", 1);
-    AddRule(dtBeginEnd, "\";\";white", 0);
+    addRule(dtKeyShow, "bind;last;white", 1);
+    addRule(dtBeginEnd, "\";\";white", 0);
     memo.SetWantTabs(true);
     expectSame("coloured white");
 }
@@ -90,87 +89,87 @@ TEST_F(MemoPaint, TextLooksExactlyAsTheEditControlDrawsIt) {
 // shows it, and places the rest of the line, as the edit control does.
 TEST_F(MemoPaint, TextBeingComposedShowsAsInTheEditControl) {
     const std::string text = "bind x // y\r\n\r\nz";
-    AddRule(dtKeyShow, "bind;white", 1);
-    AddRule(dtBeginLineEnd, "//;white", 2);
+    addRule(dtKeyShow, "bind;white", 1);
+    addRule(dtBeginLineEnd, "//;white", 2);
     QTextCharFormat underlined;
     underlined.setFontUnderline(true);
-    const QList<QInputMethodEvent::Attribute> attributes{
-        {QInputMethodEvent::TextFormat, 0, 2, underlined}, {QInputMethodEvent::Cursor, 2, 1, {}}};
+    const QList<QInputMethodEvent::Attribute> attributes{{QInputMethodEvent::TextFormat, 0, 2, underlined},
+                                                         {QInputMethodEvent::Cursor, 2, 1, {}}};
     // Inside a line, at its end, at its start, on an empty line.
     for (int caret : {5, 11, 0, 13}) {
         BareEdit bare(memo, text);
-        SetText(text);
+        setText(text);
         for (QPlainTextEdit* e : {static_cast<QPlainTextEdit*>(&memo), static_cast<QPlainTextEdit*>(&bare)}) {
             edit::setSelection(*e, caret, 0);
             QInputMethodEvent composing(QString::fromUtf8("ёж"), attributes);
             QApplication::sendEvent(e, &composing);
         }
         memo.clearFocus();
-        EXPECT_EQ(Shot(), bare.Shot()) << caret;
+        EXPECT_EQ(screenshot(), bare.screenshot()) << caret;
     }
 }
 
 TEST_F(MemoPaint, CommentWinsOverAKeywordInside) {
-    AddRule(dtKeyShow, "bind;red", 1);
-    AddRule(dtBeginLineEnd, "//;lime", 2);
-    SetText("x // bind\r\nbind");
-    const QImage shot = Shot();
-    ExpectColouredBy(shot, Cells(5, 4), kLime, kRed);
-    EXPECT_GT(Count(shot, Cells(11, 4), kRed), 10);  // the comment ends with its line
+    addRule(dtKeyShow, "bind;red", 1);
+    addRule(dtBeginLineEnd, "//;lime", 2);
+    setText("x // bind\r\nbind");
+    const QImage shot = screenshot();
+    expectColouredBy(shot, cellsOf(5, 4), kLime, kRed);
+    EXPECT_GT(Count(shot, cellsOf(11, 4), kRed), 10);  // the comment ends with its line
 }
 
 TEST_F(MemoPaint, LaterRuleWinsOnEqualPriority) {
-    AddRule(dtKeyShow, "bind;red", 1);
-    AddRule(dtKeyShow, "bind;lime", 1);
-    SetText("bind");
-    const QImage shot = Shot();
-    ExpectColouredBy(shot, Cells(0, 4), kLime, kRed);
+    addRule(dtKeyShow, "bind;red", 1);
+    addRule(dtKeyShow, "bind;lime", 1);
+    setText("bind");
+    const QImage shot = screenshot();
+    expectColouredBy(shot, cellsOf(0, 4), kLime, kRed);
 }
 
 TEST_F(MemoPaint, QuotedValueAndAMultiLineSpan) {
-    AddRule(dtBeginEnd, "\";\";yellow", 0);
-    AddRule(dtBeginEnd, "/*;*/;aqua", 0);
+    addRule(dtBeginEnd, "\";\";yellow", 0);
+    addRule(dtBeginEnd, "/*;*/;aqua", 0);
     // "a /*b" 0..4, "cc" 7..8, "d*/ e" 11..15, "seta n \"v\"" 18..
-    SetText("a /*b\r\ncc\r\nd*/ e\r\nseta n \"v\"");
-    const QImage shot = Shot();
-    EXPECT_EQ(Count(shot, Cells(0, 1), kAqua), 0);
-    EXPECT_GT(Count(shot, Cells(4, 1), kAqua), 5);
-    EXPECT_GT(Count(shot, Cells(7, 2), kAqua), 10);
-    EXPECT_GT(Count(shot, Cells(11, 1), kAqua), 5);
-    EXPECT_EQ(Count(shot, Cells(15, 1), kAqua), 0);
-    EXPECT_GT(Count(shot, Cells(25, 3), kYellow), 10);
+    setText("a /*b\r\ncc\r\nd*/ e\r\nseta n \"v\"");
+    const QImage shot = screenshot();
+    EXPECT_EQ(Count(shot, cellsOf(0, 1), kAqua), 0);
+    EXPECT_GT(Count(shot, cellsOf(4, 1), kAqua), 5);
+    EXPECT_GT(Count(shot, cellsOf(7, 2), kAqua), 10);
+    EXPECT_GT(Count(shot, cellsOf(11, 1), kAqua), 5);
+    EXPECT_EQ(Count(shot, cellsOf(15, 1), kAqua), 0);
+    EXPECT_GT(Count(shot, cellsOf(25, 3), kYellow), 10);
 }
 
 TEST_F(MemoPaint, SpanFromAboveTheWindowColoursItsVisibleLines) {
-    AddRule(dtBeginEnd, "/*;*/;aqua", 0).KeyMaxHeight = 30;
+    addRule(dtBeginEnd, "/*;*/;aqua", 0).KeyMaxHeight = 30;
     std::string text = "/*\r\n";
     for (int i = 0; i < 8; ++i) text += "ccc\r\n";
-    SetText(text + "*/");
+    setText(text + "*/");
     memo.verticalScrollBar()->setValue(5);  // the span began five lines up
-    const QImage shot = Shot();
+    const QImage shot = screenshot();
     const int line7 = edit::lineIndex(memo, 7);
-    EXPECT_GT(Count(shot, Cells(line7, 3), kAqua), 10);
+    EXPECT_GT(Count(shot, cellsOf(line7, 3), kAqua), 10);
 }
 
 TEST_F(MemoPaint, SelectionKeepsTheEditControlsHighlight) {
-    AddRule(dtKeyShow, "bind;red", 1);
-    SetText("bind");
+    addRule(dtKeyShow, "bind;red", 1);
+    setText("bind");
     edit::setSelection(memo, 0, 2);
-    const QImage shot = Shot();
+    const QImage shot = screenshot();
     const QColor highlight = memo.palette().color(QPalette::Highlight);
-    ExpectColouredBy(shot, Cells(0, 2), highlight, kRed);
-    EXPECT_GT(Count(shot, Cells(2, 2), kRed), 10);
+    expectColouredBy(shot, cellsOf(0, 2), highlight, kRed);
+    EXPECT_GT(Count(shot, cellsOf(2, 2), kRed), 10);
 }
 
 TEST_F(MemoPaint, TabInsideAKeyIsLeftToTheEditControl) {
-    AddRule(dtBeginEnd, "\";\";yellow", 0);
-    SetText("\"a\tb\"");
+    addRule(dtBeginEnd, "\";\";yellow", 0);
+    setText("\"a\tb\"");
     for (bool wantTabs : {true, false}) {
         memo.SetWantTabs(wantTabs);
-        const QImage shot = Shot();
-        EXPECT_GT(Count(shot, Cells(1, 1), kYellow), 5) << wantTabs;
-        EXPECT_GT(Count(shot, Cells(3, 1), kYellow), 5) << wantTabs;  // where the edit control put b
-        EXPECT_EQ(Count(shot, Cells(2, 1), kYellow), 0) << wantTabs;
+        const QImage shot = screenshot();
+        EXPECT_GT(Count(shot, cellsOf(1, 1), kYellow), 5) << wantTabs;
+        EXPECT_GT(Count(shot, cellsOf(3, 1), kYellow), 5) << wantTabs;  // where the edit control put b
+        EXPECT_EQ(Count(shot, cellsOf(2, 1), kYellow), 0) << wantTabs;
     }
 }
 
@@ -181,36 +180,36 @@ TEST_F(MemoPaint, HotSpotMarkersAndUnderline) {
     hs.EndChar = '>';
     hs.Color = colors::clAqua;
     hs.MarkerColor = colors::clRed;
-    SetText("x <ab> y");
-    const QRect text = Cells(3, 2);
+    setText("x <ab> y");
+    const QRect text = cellsOf(3, 2);
     const auto underlineRows = [&](const QImage& shot) {
         int rows = 0;
         for (int y = text.center().y(); y <= text.bottom(); ++y)
             if (Count(shot, QRect(text.left(), y, text.width(), 1), kAqua) == text.width()) ++rows;
         return rows;
     };
-    QImage shot = Shot();
+    QImage shot = screenshot();
     for (int marker : {2, 5}) {  // solid blocks (the underline next door may touch an edge column)
-        const QRect block = Cells(marker, 1).adjusted(1, 0, -1, 0);
+        const QRect block = cellsOf(marker, 1).adjusted(1, 0, -1, 0);
         EXPECT_EQ(Count(shot, block, kRed), block.width() * block.height()) << marker;
     }
     EXPECT_GT(Count(shot, text, kAqua), 10);
     EXPECT_GT(underlineRows(shot), 0);
     hs.Underlined = false;
-    shot = Shot();
+    shot = screenshot();
     EXPECT_EQ(underlineRows(shot), 0);
-    EXPECT_EQ(Count(shot, Cells(7, 1), kAqua), 0);
+    EXPECT_EQ(Count(shot, cellsOf(7, 1), kAqua), 0);
 }
 
 TEST_F(MemoPaint, PartlyVisibleBottomLineIsNotColoured) {
-    AddRule(dtKeyShow, "bind;red", 1);
+    addRule(dtKeyShow, "bind;red", 1);
     std::string text;
     for (int i = 0; i < 40; ++i) text += "bind\r\n";
-    SetText(text);
-    const QImage shot = Shot();
+    setText(text);
+    const QImage shot = screenshot();
     const int h = edit::lineHeight(memo), bottom = memo.viewport()->height();
     for (int line = 0; line < 40; ++line) {
-        const QRect cells = Cells(edit::lineIndex(memo, line), 4);
+        const QRect cells = cellsOf(edit::lineIndex(memo, line), 4);
         if (cells.top() >= bottom) break;
         const bool fits = cells.top() + h < bottom;
         EXPECT_EQ(Count(shot, cells.intersected(shot.rect()), kRed) > 0, fits) << line;
@@ -218,34 +217,34 @@ TEST_F(MemoPaint, PartlyVisibleBottomLineIsNotColoured) {
 }
 
 TEST_F(MemoPaint, OnDrawKeyDrawsKeywordsInsteadOfTheMemo) {
-    AddRule(dtKeyShow, "bind;red", 1);
+    addRule(dtKeyShow, "bind;red", 1);
     std::vector<std::pair<std::string, QRect>> calls;
     memo.OnDrawKey = [&](QPainter& canvas, const std::string& key, const QRect& rect, TColor kColor) {
         EXPECT_EQ(canvas.pen().color(), kRed);
         EXPECT_EQ(kColor, colors::clWhite);
         calls.emplace_back(key, rect);
     };
-    SetText("x bind");
-    const QImage shot = Shot();
+    setText("x bind");
+    const QImage shot = screenshot();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back().first, "bind");
-    EXPECT_EQ(calls.back().second, Cells(2, 4));
-    EXPECT_EQ(Count(shot, Cells(2, 4), kRed), 0);
-    EXPECT_GT(Count(shot, Cells(2, 4), kWhite), 10);  // the plain text stays under it
+    EXPECT_EQ(calls.back().second, cellsOf(2, 4));
+    EXPECT_EQ(Count(shot, cellsOf(2, 4), kRed), 0);
+    EXPECT_GT(Count(shot, cellsOf(2, 4), kWhite), 10);  // the plain text stays under it
 }
 
 TEST_F(MemoPaint, CaretShowsInsideAColouredWord) {
-    AddRule(dtKeyShow, "bind;red", 1);
-    SetText("bind");
+    addRule(dtKeyShow, "bind;red", 1);
+    setText("bind");
     QTextCursor c = memo.textCursor();
     c.setPosition(2);
     memo.setTextCursor(c);
     const int x = edit::posFromChar(memo, 2).x();
-    const QRect column(x, Cells(2, 1).top(), 1, edit::lineHeight(memo));
-    const QImage withCaret = Shot();
+    const QRect column(x, cellsOf(2, 1).top(), 1, edit::lineHeight(memo));
+    const QImage withCaret = screenshot();
     memo.clearFocus();
-    const QImage without = Shot();
-    EXPECT_GT(Count(without, Cells(0, 4), kRed), 10);
+    const QImage without = screenshot();
+    EXPECT_GT(Count(without, cellsOf(0, 4), kRed), 10);
     int changed = 0;
     for (int y = column.top(); y <= column.bottom(); ++y)
         if (withCaret.pixel(x, y) != without.pixel(x, y)) ++changed;
@@ -253,19 +252,19 @@ TEST_F(MemoPaint, CaretShowsInsideAColouredWord) {
 }
 
 TEST_F(MemoPaint, NothingDrawnWithoutRulesOrWhenDisabled) {
-    SetText("bind");
-    const QImage plain = Shot();
+    setText("bind");
+    const QImage plain = screenshot();
     memo.HotSpot().Active = true;  // default markers: nothing to find
-    EXPECT_EQ(Shot(), plain);
-    AddRule(dtKeyShow, "bind;red", 1);
+    EXPECT_EQ(screenshot(), plain);
+    addRule(dtKeyShow, "bind;red", 1);
     memo.setEnabled(false);
-    const QImage disabled = Shot();
-    EXPECT_EQ(Count(disabled, Cells(0, 4), kRed), 0);
-    EXPECT_GT(Count(disabled, Cells(0, 4), kWhite), 10);
+    const QImage disabled = screenshot();
+    EXPECT_EQ(Count(disabled, cellsOf(0, 4), kRed), 0);
+    EXPECT_GT(Count(disabled, cellsOf(0, 4), kWhite), 10);
 }
 
 TEST_F(MemoPaint, OnDrawReportsSpansFromTheScanStart) {
-    AddRule(dtEventDraw, "", 3);
+    addRule(dtEventDraw, "", 3);
     memo.SetColorLimMax(4);
     std::string seenFrom;
     memo.SetOnDraw([&](TColorRule&, const char* fromPos, std::span<TKeyDescr> a, int& count) {
@@ -275,30 +274,30 @@ TEST_F(MemoPaint, OnDrawReportsSpansFromTheScanStart) {
     });
     std::string text;
     for (int i = 0; i < 20; ++i) text += "abcdef\r\n";
-    SetText(text);
+    setText(text);
     memo.verticalScrollBar()->setValue(3);
-    const QImage shot = Shot();
+    const QImage shot = screenshot();
     EXPECT_EQ(seenFrom.substr(0, 8), "abcdef\r\n");
     const int line3 = edit::lineIndex(memo, 3);
-    EXPECT_GT(Count(shot, Cells(line3 + 2, 3), kLime), 10);
-    EXPECT_EQ(Count(shot, Cells(line3, 2), kLime), 0);
+    EXPECT_GT(Count(shot, cellsOf(line3 + 2, 3), kLime), 10);
+    EXPECT_EQ(Count(shot, cellsOf(line3, 2), kLime), 0);
 }
 
 TEST_F(MemoPaint, FailingHandlerShowsTheErrorBoxAfterThePaint) {
     RecordingServices services;
-    AddRule(dtKeyShow, "bind;red", 1);
+    addRule(dtKeyShow, "bind;red", 1);
     memo.OnDrawKey = [](QPainter&, const std::string&, const QRect&, TColor) {
         throw std::runtime_error("Access violation");
     };
-    SetText("bind");
+    setText("bind");
     services.errors.clear();
-    Shot();
+    screenshot();
     EXPECT_TRUE(services.errors.empty());  // not from inside the paint
     QApplication::processEvents();
     ASSERT_FALSE(services.errors.empty());
     EXPECT_EQ(services.errors.front(), "Access violation");
     memo.OnDrawKey = nullptr;
-    EXPECT_GT(Count(Shot(), Cells(0, 4), kRed), 10);  // the next paint is whole again
+    EXPECT_GT(Count(screenshot(), cellsOf(0, 4), kRed), 10);  // the next paint is whole again
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // What starts a colour pass, observed through RedrawColors.
 #include <QApplication>
-#include <QScreen>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -15,15 +15,15 @@ using Passes = std::vector<std::string>;
 class MemoTriggers : public MemoFixture {
 protected:
     MemoTriggers() {
-        AddRule(dtKeyShow, "bind;red", 1);
-        SetText("bind abc\r\nline two");
-        Caret(3);
+        addRule(dtKeyShow, "bind;red", 1);
+        setText("bind abc\r\nline two");
+        caret(3);
     }
-    void Caret(int index) {
+    void caret(int index) {
         edit::setSelection(memo, index, 0);
         memo.passes.clear();
     }
-    QPoint At(int index) { return CellCenter(index); }
+    QPoint at(int index) { return cellCenter(index); }
 };
 
 TEST_F(MemoTriggers, TypingOneCharacterRedrawsTheCaretLine) {
@@ -56,7 +56,7 @@ TEST_F(MemoTriggers, RedrawAlwaysMakesEveryChangeFull) {
 }
 
 TEST_F(MemoTriggers, NavigationKeyCollapsesTheSelectionFirst) {
-    SetText("abcdef");
+    setText("abcdef");
     edit::setSelection(memo, 1, 3);
     memo.passes.clear();
     int selAtKeyDown = -1;
@@ -88,31 +88,31 @@ TEST_F(MemoTriggers, ShiftSelectsWithoutAPassUntilReleased) {
 
 TEST_F(MemoTriggers, MouseButtons) {
     QWidget* vp = memo.viewport();
-    QTest::mousePress(vp, Qt::RightButton, {}, At(1));
-    QTest::mouseRelease(vp, Qt::RightButton, {}, At(1));
+    QTest::mousePress(vp, Qt::RightButton, {}, at(1));
+    QTest::mouseRelease(vp, Qt::RightButton, {}, at(1));
     EXPECT_TRUE(memo.passes.empty());
 
-    QTest::mousePress(vp, Qt::LeftButton, Qt::ControlModifier, At(1));
+    QTest::mousePress(vp, Qt::LeftButton, Qt::ControlModifier, at(1));
     EXPECT_TRUE(memo.passes.empty());
-    QTest::mouseRelease(vp, Qt::LeftButton, Qt::ControlModifier, At(1));
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::ControlModifier, at(1));
     EXPECT_EQ(memo.passes, Passes{"full"});
 
     memo.passes.clear();
     int clicks = 0;
     memo.OnClick = [&](TColorMemo*) { ++clicks; };
-    QTest::mouseClick(vp, Qt::LeftButton, {}, At(12));
+    QTest::mouseClick(vp, Qt::LeftButton, {}, at(12));
     EXPECT_EQ(memo.passes, (Passes{"full", "full"}));
     EXPECT_EQ(clicks, 1);
 
     memo.passes.clear();
-    QTest::mouseMove(vp, At(2));
+    QTest::mouseMove(vp, at(2));
     EXPECT_TRUE(memo.passes.empty());
 }
 
 TEST_F(MemoTriggers, ScrollRaisesItsEventThenAFullPass) {
     std::string text;
     for (int i = 0; i < 100; ++i) text += "bind line\r\n";
-    SetText(text);
+    setText(text);
     Passes order;
     memo.OnVScroll = [&](TColorMemo*) { order.push_back("vscroll"); };
     memo.verticalScrollBar()->setValue(10);
@@ -122,11 +122,11 @@ TEST_F(MemoTriggers, ScrollRaisesItsEventThenAFullPass) {
 
 TEST_F(MemoTriggers, ColorLimMaxKeepsOrReleasesTheArray) {
     memo.SetColorLimMax(3);
-    memo.DrawArray()[1].Color = 42;
+    memo.drawArray()[1].Color = 42;
     memo.SetColorLimMax(3);
-    EXPECT_EQ(memo.DrawArray()[1].Color, 42u);
+    EXPECT_EQ(memo.drawArray()[1].Color, 42u);
     memo.SetColorLimMax(0);
-    EXPECT_TRUE(memo.DrawArray().empty());
+    EXPECT_TRUE(memo.drawArray().empty());
 }
 
 }  // namespace
@@ -134,7 +134,7 @@ TEST_F(MemoTriggers, ColorLimMaxKeepsOrReleasesTheArray) {
 namespace {
 
 // What is on the screen after the trigger's own repaints: the window's backing store.
-QImage OnScreen(QWidget& w) {
+QImage onScreen(QWidget& w) {
     const QPoint at = w.mapTo(w.window(), QPoint(0, 0));
     return QGuiApplication::primaryScreen()
         ->grabWindow(w.window()->winId(), at.x(), at.y(), w.width(), w.height())
@@ -145,19 +145,19 @@ QImage OnScreen(QWidget& w) {
 TEST_F(MemoTriggers, TriggersLeaveTheSamePictureAsAFullPaint) {
     std::string text;
     for (int i = 0; i < 30; ++i) text += "bind \"x\" // c\r\n";
-    SetText(text);
-    Caret(edit::lineIndex(memo, 3));
+    setText(text);
+    caret(edit::lineIndex(memo, 3));
     const std::function<void()> triggers[] = {
         [&] { QTest::keyClicks(&memo, "bind "); },  // typed keyword turns red at once
         [&] { QTest::keyClick(&memo, Qt::Key_Return); },
         [&] { QTest::keyClick(&memo, Qt::Key_Down); },
         [&] { memo.verticalScrollBar()->setValue(4); },
-        [&] { QTest::mouseClick(memo.viewport(), Qt::LeftButton, {}, At(edit::lineIndex(memo, 6) + 2)); },
+        [&] { QTest::mouseClick(memo.viewport(), Qt::LeftButton, {}, at(edit::lineIndex(memo, 6) + 2)); },
     };
     for (const auto& trigger : triggers) {
         trigger();
         QApplication::processEvents();  // the caret keeps its phase: no timer runs in between
-        EXPECT_EQ(OnScreen(*memo.viewport()), memo.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(onScreen(*memo.viewport()), memo.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 }
 

@@ -12,9 +12,9 @@ using colors::clRed;
 
 // The compiled keys as plain strings, in list order, with their colours.
 std::vector<std::pair<std::string, TColor>> compiledKeys(const TColorRule& rule) {
-    const auto& c = rule.CompiledKeywords();
+    const auto& c = rule.compiledKeywords();
     std::vector<std::pair<std::string, TColor>> out;
-    for (const auto& k : c.Keys()) out.emplace_back(std::string(c.KeyText(k)), c.ColorOf(k));
+    for (const auto& k : c.keys()) out.emplace_back(std::string(c.keyText(k)), c.colorOf(k));
     return out;
 }
 
@@ -32,16 +32,16 @@ TEST(ColorRule, NewRuleHasTheDefaultsAndFindsNothingUncompiled) {
     EXPECT_FALSE(rule.PartWord);
     EXPECT_EQ(rule.ZOrder, 0);
     EXPECT_TRUE(rule.IntChar.empty());
-    EXPECT_EQ(rule.PairCount(), 0);
-    EXPECT_TRUE(rule.CompiledKeywords().Text().empty());
-    EXPECT_EQ(rule.Memo(), nullptr);
+    EXPECT_EQ(rule.pairCount(), 0);
+    EXPECT_TRUE(rule.compiledKeywords().text().empty());
+    EXPECT_EQ(rule.memo(), nullptr);
 }
 
 TEST(ColorRule, KeywordStringHasTheDelimitedForm) {
     TColorRule rule;
     rule.SetKeywords({"bind;red", "echo;blue", "seta"});
     const std::string expected = std::string("*BIND*+") + '\x01' + "*ECHO*+" + '\x02' + "*SETA*+" + '\x01' + "*";
-    EXPECT_EQ(rule.CompiledKeywords().Text(), expected);
+    EXPECT_EQ(rule.compiledKeywords().text(), expected);
     EXPECT_EQ(rule.Keywords(), (TStrings{"bind;red", "echo;blue", "seta"}));
 }
 
@@ -77,17 +77,17 @@ TEST(ColorRule, KeyCaseDecidesWhetherKeysAreUpperCased) {
 TEST(ColorRule, ColourTableSharesEntriesAndOverflowTakesThePreviousKeysColour) {
     TStrings lines;
     for (int i = 0; i < 41; ++i) lines.push_back("k" + std::to_string(i) + ";$" + std::to_string(100000 + i));
-    lines.push_back("same;$100000");  // reuses entry 1
-    lines.push_back("extra;$200000"); // 42nd colour: no room
+    lines.push_back("same;$100000");   // reuses entry 1
+    lines.push_back("extra;$200000");  // 42nd colour: no room
     TColorRule rule;
     rule.SetKeywords(lines);
-    const auto& c = rule.CompiledKeywords();
-    ASSERT_EQ(c.Keys().size(), 43u);
-    EXPECT_EQ(c.ColorCount(), 41);
-    EXPECT_EQ(c.Keys()[41].ColorSlot, 1);
-    EXPECT_EQ(c.Keys()[42].ColorSlot, 1) << "the key before it had slot 1";
-    EXPECT_EQ(c.Keys()[40].ColorSlot, 41);
-    EXPECT_EQ(c.ColorOf(c.Keys()[40]), StrToKeyColor("$100040"));
+    const auto& c = rule.compiledKeywords();
+    ASSERT_EQ(c.keys().size(), 43u);
+    EXPECT_EQ(c.colorCount(), 41);
+    EXPECT_EQ(c.keys()[41].ColorSlot, 1);
+    EXPECT_EQ(c.keys()[42].ColorSlot, 1) << "the key before it had slot 1";
+    EXPECT_EQ(c.keys()[40].ColorSlot, 41);
+    EXPECT_EQ(c.colorOf(c.keys()[40]), StrToKeyColor("$100040"));
 }
 
 struct PairExpect {
@@ -97,9 +97,9 @@ struct PairExpect {
 
 std::vector<PairExpect> usedPairs(const TColorRule& rule) {
     std::vector<PairExpect> out;
-    for (const auto& p : rule.Pairs()) {
-        if (p.Beg().empty()) break;
-        out.push_back({std::string(p.Beg()), std::string(p.End()), p.Color});
+    for (const auto& p : rule.pairs()) {
+        if (p.beg().empty()) break;
+        out.push_back({std::string(p.beg()), std::string(p.end()), p.Color});
     }
     return out;
 }
@@ -115,7 +115,7 @@ using Pairs = std::vector<PairExpect>;
 TEST(ColorRule, BeginEndLinesNeedTwoSemicolonsBeforeTheColour) {
     TColorRule rule;
     rule.SetKeyBegEndLst({"\";\";navy", "//;blue", "{;;red", "longbegin;longend;lime", "(;)"});
-    EXPECT_EQ(rule.PairCount(), 40);
+    EXPECT_EQ(rule.pairCount(), 40);
     EXPECT_EQ(usedPairs(rule), (Pairs{{"\"", "\"", colors::clNavy},
                                       {"//", "blue", clRed},  // "blue" is the end key
                                       {"{", "", clRed},
@@ -128,7 +128,7 @@ TEST(ColorRule, MalformedBeginEndLineEndsTheTable) {
         TColorRule rule;
         rule.SetKeyBegEndLst({"a;b", bad, "c;d"});
         EXPECT_EQ(usedPairs(rule), (Pairs{{"a", "b", clRed}})) << bad;
-        EXPECT_EQ(rule.Pairs()[2].Beg(), "c") << "later entries are filled but never reached";
+        EXPECT_EQ(rule.pairs()[2].beg(), "c") << "later entries are filled but never reached";
     }
 }
 
@@ -162,7 +162,7 @@ TEST(ColorRule, CompileListsUsesTheListsOfTheDrawingType) {
     rule.KeyDrawingType = dtBeginLineEnd;
     EXPECT_TRUE(rule.CompileLists());
     EXPECT_EQ(usedPairs(rule), (Pairs{{"//", "", clRed}}));
-    EXPECT_TRUE(rule.CompiledKeywords().Keys().empty()) << "keywords belong to dtKeyShow only";
+    EXPECT_TRUE(rule.compiledKeywords().keys().empty()) << "keywords belong to dtKeyShow only";
 
     rule.KeyLineEndLst().clear();
     EXPECT_TRUE(rule.CompileLists()) << "KeyBegEndLst has lines whatever the type";
@@ -207,8 +207,16 @@ TEST(ColorRule, CompileListsAfterAChangeGivesWhatAFreshRuleGives) {
         {"a begin/end line", [](TColorRule& r) { r.KeyBegEndLst().push_back("{;}"); }},
         {"a line-end line", [](TColorRule& r) { r.KeyLineEndLst()[0] = "#;teal"; }},
         // Writers compile straight into the tables; the lists come back after.
-        {"line-end writer", [](TColorRule& r) { r.SetKeyLineEndLst({"%"}); r.KeyLineEndLst() = {"//"}; }},
-        {"keyword writer", [](TColorRule& r) { r.SetKeywords({"seta"}); r.Keywords() = {"bind", "echo;blue"}; }},
+        {"line-end writer",
+         [](TColorRule& r) {
+             r.SetKeyLineEndLst({"%"});
+             r.KeyLineEndLst() = {"//"};
+         }},
+        {"keyword writer",
+         [](TColorRule& r) {
+             r.SetKeywords({"seta"});
+             r.Keywords() = {"bind", "echo;blue"};
+         }},
         {"pair table size", [](TColorRule& r) { r.SetPairCount(5); }},
     };
     for (const TKeyDrawingType type : {dtKeyShow, dtBeginLineEnd}) {
@@ -221,7 +229,7 @@ TEST(ColorRule, CompileListsAfterAChangeGivesWhatAFreshRuleGives) {
 
             setUp(fresh, type);
             change(fresh);
-            fresh.SetPairCount(rule.PairCount());
+            fresh.SetPairCount(rule.pairCount());
             EXPECT_EQ(hasLines, fresh.CompileLists()) << what;
             EXPECT_EQ(compiledKeys(rule), compiledKeys(fresh)) << what << ", type " << type;
             EXPECT_EQ(usedPairs(rule), usedPairs(fresh)) << what << ", type " << type;
@@ -271,7 +279,8 @@ TEST(ColorRule, KeysWithStarsOrBeyondThirtyOneCharactersStayWhole) {
     const std::string longKey(40, 'q');
     TColorRule rule;
     rule.SetKeywords({"*", "a*b;blue", longKey, "*+"});
-    EXPECT_EQ(compiledKeys(rule), (Keys{{"*", clRed}, {"A*B", colors::clBlue}, {std::string(40, 'Q'), clRed}, {"*+", clRed}}));
+    EXPECT_EQ(compiledKeys(rule),
+              (Keys{{"*", clRed}, {"A*B", colors::clBlue}, {std::string(40, 'Q'), clRed}, {"*+", clRed}}));
 }
 
 }  // namespace

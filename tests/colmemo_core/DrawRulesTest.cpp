@@ -16,7 +16,7 @@ TEST(DrawRules, AddedRulesTakeTheOwnerMemoAndItemsChecksTheRange) {
     EXPECT_EQ(rules.Count(), 2);
     EXPECT_EQ(&rules.Items(0), &first);
     EXPECT_EQ(rules.Items(1).ZOrder, 5);
-    EXPECT_EQ(first.Memo(), &memo);
+    EXPECT_EQ(first.memo(), &memo);
     EXPECT_EQ(first.KeyDrawingType, dtBeginEnd) << "a new rule has every default";
     try {
         rules.Items(2);
@@ -42,30 +42,30 @@ TEST(DrawRules, CompileRulesCompilesOnEverySecondPassOnceRulesHaveLines) {
     TColorRule& rule = addKeywordRule(rules, {"bind"});
 
     rules.CompileRules();  // flag set at construction: compiles
-    EXPECT_EQ(rule.CompiledKeywords().Keys().size(), 1u);
+    EXPECT_EQ(rule.compiledKeywords().keys().size(), 1u);
     EXPECT_FALSE(rules.NeedCompile);
 
     rule.Keywords() = {"bind", "echo"};
     rules.CompileRules();  // flag clear: compiles nothing, sets it
-    EXPECT_EQ(rule.CompiledKeywords().Keys().size(), 1u);
+    EXPECT_EQ(rule.compiledKeywords().keys().size(), 1u);
     EXPECT_TRUE(rules.NeedCompile);
 
     rules.CompileRules();
-    EXPECT_EQ(rule.CompiledKeywords().Keys().size(), 2u);
+    EXPECT_EQ(rule.compiledKeywords().keys().size(), 2u);
     EXPECT_FALSE(rules.NeedCompile);
 
     rule.Keywords() = {"seta"};
     rules.NeedCompile = true;  // a client's change shows on the very next pass
     rules.CompileRules();
-    EXPECT_EQ(rule.CompiledKeywords().Keys().size(), 1u);
+    EXPECT_EQ(rule.compiledKeywords().keys().size(), 1u);
 }
 
 TEST(DrawRules, CompileRulesCompilesEveryRuleAndStaysArmedWhileAllAreEmpty) {
     TDrawRules rules;
     TColorRule& empty = rules.Add();
-    EXPECT_EQ(empty.PairCount(), 0);
+    EXPECT_EQ(empty.pairCount(), 0);
     rules.CompileRules();
-    EXPECT_EQ(empty.PairCount(), 40) << "compiled although it has no lines";
+    EXPECT_EQ(empty.pairCount(), 40) << "compiled although it has no lines";
     EXPECT_TRUE(rules.NeedCompile);
 
     TColorRule& disabled = addKeywordRule(rules, {"bind"});
@@ -73,8 +73,8 @@ TEST(DrawRules, CompileRulesCompilesEveryRuleAndStaysArmedWhileAllAreEmpty) {
     TColorRule& last = addKeywordRule(rules, {"echo"});
     rules.CompileRules();
     EXPECT_FALSE(rules.NeedCompile);
-    EXPECT_EQ(disabled.CompiledKeywords().Keys().size(), 1u) << "disabled rules are compiled too";
-    EXPECT_EQ(last.CompiledKeywords().Keys().size(), 1u) << "no stop after the first rule with lines";
+    EXPECT_EQ(disabled.compiledKeywords().keys().size(), 1u) << "disabled rules are compiled too";
+    EXPECT_EQ(last.compiledKeywords().keys().size(), 1u) << "no stop after the first rule with lines";
 }
 
 TEST(DrawRules, AssignCopiesEveryRule) {
@@ -91,7 +91,7 @@ TEST(DrawRules, AssignCopiesEveryRule) {
     EXPECT_EQ(target.Items(0).ZOrder, 3);
     EXPECT_EQ(target.Items(0).Keywords(), TStrings{"bind"});
     EXPECT_EQ(target.Items(1).KeyBegEndLst(), TStrings{"\";\""});
-    EXPECT_EQ(target.Items(1).Memo(), &memo) << "copies belong to the target's memo";
+    EXPECT_EQ(target.Items(1).memo(), &memo) << "copies belong to the target's memo";
 }
 
 }  // namespace

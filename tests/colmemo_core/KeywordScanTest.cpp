@@ -3,8 +3,8 @@
 #include <cstring>
 #include <random>
 
-#include "ScanFixture.h"
 #include "ReferenceKeywordScan.h"
+#include "ScanFixture.h"
 
 namespace {
 
@@ -39,9 +39,14 @@ INSTANTIATE_TEST_SUITE_P(
                     WordCase{"bindings", false, false, {}}, WordCase{"my_bind", false, false, {{3, 6}}},
                     WordCase{"2bind", false, false, {{1, 4}}}, WordCase{"bind2", false, false, {{0, 3}}},
                     WordCase{"@bind", false, false, {}}, WordCase{"bind[", false, false, {{0, 3}}},
-                    WordCase{"\xC0" "bind\xE0", false, false, {{1, 4}}},  // Cyrillic is no letter
+                    WordCase{"\xC0"
+                             "bind\xE0",
+                             false,
+                             false,
+                             {{1, 4}}},  // Cyrillic is no letter
                     WordCase{"x\r\nBiNd", false, false, {{3, 6}}}, WordCase{"rebind", true, false, {{2, 5}}},
-                    WordCase{"BIND bind", false, true, {{5, 8}}}, WordCase{"bind; bind", false, false, {{0, 3}, {6, 9}}}));
+                    WordCase{"BIND bind", false, true, {{5, 8}}},
+                    WordCase{"bind; bind", false, false, {{0, 3}, {6, 9}}}));
 
 TEST(KeywordScan, NonOverlappingOccurrencesPerKey) {
     TColorRule whole, part;
@@ -64,8 +69,10 @@ TEST(KeywordScan, RecordsComeKeyByKeyWithTheirColoursAndOffsets) {
     const std::string text = "skip\r\nbind x; echo y; bind z";
     const ScanResult r = scanText(rule, text, 6);
     const std::vector<TKeyDescr> expected = {
-        {14, 17, colors::clBlue, 9, true}, {6, 9, colors::clRed, 9, true},
-        {22, 25, colors::clRed, 9, true},  {14, 17, colors::clLime, 9, true},
+        {14, 17, colors::clBlue, 9, true},
+        {6, 9, colors::clRed, 9, true},
+        {22, 25, colors::clRed, 9, true},
+        {14, 17, colors::clLime, 9, true},
     };
     EXPECT_EQ(r.records, expected);
     EXPECT_EQ(r.next, 4);
@@ -78,7 +85,7 @@ TEST(KeywordScan, AppendsFromTheGivenSlotAndReusesRecords) {
     keywordRule(rule, {"bind"});
     const char text[] = "bind bind";
     TKeyDescrList list;
-    for (int i = 0; i < 3; ++i) list.Slot(i) = {100, 200, 1, 1, false};
+    for (int i = 0; i < 3; ++i) list.slot(i) = {100, 200, 1, 1, false};
     EXPECT_EQ(rule.ScanKeys(2, text, text, 9, list), 4);
     EXPECT_EQ(list.Count(), 4);
     EXPECT_EQ(list[1].BegPos, 100) << "slots before Index are left alone";
@@ -113,7 +120,9 @@ TEST(KeywordScan, ShorterTextAfterALongerOneLeavesNoStaleMatches) {
 
 TEST(KeywordScan, MatchesThePlainOneKeyAtATimeSearchOnRandomRulesAndTexts) {
     std::mt19937 rng(20240611);
-    const std::string letters = "abAB@_ *+;\r\n\xE0\xC0" "1";
+    const std::string letters =
+        "abAB@_ *+;\r\n\xE0\xC0"
+        "1";
     std::string alphabet;
     auto randomText = [&](int maxLength) {
         std::string s(rng() % (maxLength + 1), ' ');

@@ -24,7 +24,8 @@ TEST(BeginEndScan, QuotedWordsGiveOneSpanEach) {
     rule.ZOrder = 4;
     pairRule(rule, {"\";\";navy"});
     const ScanResult r = scanText(rule, "x\r\nbind \"a b\" \"c\"", 3);
-    EXPECT_EQ(r.records, (std::vector<TKeyDescr>{{8, 12, colors::clNavy, 4, false}, {14, 16, colors::clNavy, 4, false}}));
+    EXPECT_EQ(r.records,
+              (std::vector<TKeyDescr>{{8, 12, colors::clNavy, 4, false}, {14, 16, colors::clNavy, 4, false}}));
     EXPECT_EQ(memo.range.FKeyMin, 8);
     EXPECT_EQ(memo.range.FKeyMax, 16);
 }
@@ -78,8 +79,8 @@ TEST(LineEndScan, CommentRunsToTheLineEndOrTheTextEnd) {
     TColorRule rule(&memo);
     lineEndRule(rule, {"//;green"});
     const std::string text = "bind x // hi\r\nseta y\r\necho // last";
-    EXPECT_EQ(scanText(rule, text).records, (std::vector<TKeyDescr>{{7, 11, colors::clGreen, 0, false},
-                                                                      {27, 33, colors::clGreen, 0, false}}));
+    EXPECT_EQ(scanText(rule, text).records,
+              (std::vector<TKeyDescr>{{7, 11, colors::clGreen, 0, false}, {27, 33, colors::clGreen, 0, false}}));
     EXPECT_EQ(memo.range.FKeyMax, 33);
 }
 

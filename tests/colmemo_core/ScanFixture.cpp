@@ -25,6 +25,6 @@ bool operator==(const TKeyDescr& a, const TKeyDescr& b) {
 }
 
 void PrintTo(const TKeyDescr& k, std::ostream* os) {
-    *os << "{" << k.BegPos << ".." << k.EndPos << " color " << std::hex << k.Color << std::dec << " z "
-        << int(k.ZOrder) << (k.IsKeyword ? " kw" : "") << "}";
+    *os << "{" << k.BegPos << ".." << k.EndPos << " color " << std::hex << k.Color << std::dec << " z " << int(k.ZOrder)
+        << (k.IsKeyword ? " kw" : "") << "}";
 }

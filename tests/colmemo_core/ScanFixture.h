@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/ColorRule.h"
 #include "TestOwner.h"
+#include "rules/ColorRule.h"
 
 struct ScanResult {
-    int next;                       // the slot ScanKeys returned
-    std::vector<TKeyDescr> records; // slots 0 .. next-1
-    TKeyDescrList list;             // everything the scan left in the list
+    int next;                        // the slot ScanKeys returned
+    std::vector<TKeyDescr> records;  // slots 0 .. next-1
+    TKeyDescrList list;              // everything the scan left in the list
 };
 
 // Scans text from offset from; the zero goes at limit (the text's end when -1).

@@ -31,11 +31,22 @@ TEST(Colors, StrToIntReadsWhatTheFrameworkReads) {
         const char* text;
         std::optional<std::int32_t> value;
     } cases[] = {
-        {"0", 0},          {"  42", 42},       {"+7", 7},        {"-8", -8},
-        {"$FF", 255},      {"0x10", 16},       {"$FFFFFFFF", -1}, {"2147483647", 2147483647},
-        {"-2147483648", INT32_MIN},            {"2147483648", std::nullopt},
-        {"", std::nullopt}, {"12 ", std::nullopt}, {"1a", std::nullopt}, {"$", std::nullopt},
-        {"$100000000", std::nullopt},          {"clRed", std::nullopt},
+        {"0", 0},
+        {"  42", 42},
+        {"+7", 7},
+        {"-8", -8},
+        {"$FF", 255},
+        {"0x10", 16},
+        {"$FFFFFFFF", -1},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT32_MIN},
+        {"2147483648", std::nullopt},
+        {"", std::nullopt},
+        {"12 ", std::nullopt},
+        {"1a", std::nullopt},
+        {"$", std::nullopt},
+        {"$100000000", std::nullopt},
+        {"clRed", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(tryStrToInt(c.text), c.value) << c.text;
 }

@@ -45,19 +45,22 @@ TEST_F(EditQueries, LineIndexAndLineFromChar) {
     EXPECT_EQ(edit::lineIndex(memo, 4), -1);
     EXPECT_EQ(edit::lineIndex(memo, -5), -1);
 
-    const std::pair<int, int> lineOf[] = {{0, 0}, {4, 0}, {5, 0}, {6, 1}, {7, 1}, {8, 2},
-                                          {15, 2}, {16, 3}, {20, 3}, {500, 3}};
+    const std::pair<int, int> lineOf[] = {{0, 0}, {4, 0},  {5, 0},  {6, 1},  {7, 1},
+                                          {8, 2}, {15, 2}, {16, 3}, {20, 3}, {500, 3}};
     for (auto [index, line] : lineOf) EXPECT_EQ(edit::lineFromChar(memo, index), line) << index;
 }
 
 TEST_F(EditQueries, LineLengthOfTheLineHoldingTheIndex) {
-    const std::pair<int, int> lengths[] = {{0, 4}, {5, 4}, {6, 0}, {7, 0}, {9, 6}, {19, 4},
-                                           {20, 4}, {21, 0}, {-1, 0}};
+    const std::pair<int, int> lengths[] = {{0, 4}, {5, 4}, {6, 0}, {7, 0}, {9, 6}, {19, 4}, {20, 4}, {21, 0}, {-1, 0}};
     for (auto [index, length] : lengths) EXPECT_EQ(edit::lineLength(memo, index), length) << index;
 }
 
 TEST_F(EditQueries, LineCountsWithAndWithoutAFinalEmptyLine) {
-    struct Case { const char* text; int lines; int listLines; };
+    struct Case {
+        const char* text;
+        int lines;
+        int listLines;
+    };
     const Case cases[] = {{"", 1, 0}, {"a", 1, 1}, {"a\r\n", 2, 1}, {"a\r\n\r\nb", 3, 3}};
     for (const Case& c : cases) {
         edit::setText(memo, c.text);

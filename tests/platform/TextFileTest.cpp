@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-
 #include <vector>
 
 #include "TestFiles.h"
@@ -33,7 +32,9 @@ TEST(TextReader, LineRules) {
         {"a\nb\n", {"a\nb\n"}},
         {"a\r\n\nb", {"a", "\nb"}},
         {"a\r\nb\x1A\r\nc", {"a", "b"}},
-        {"\x1A" "abc", {""}},
+        {"\x1A"
+         "abc",
+         {""}},
     };
     for (const auto& c : cases) EXPECT_EQ(linesOf(c.bytes), c.lines) << testing::PrintToString(c.bytes);
 }

@@ -16,14 +16,14 @@ inline std::vector<TKeyDescr> referenceKeywordScan(const TColorRule& rule, std::
         return (c >= 64 && c <= 90) || (c >= 97 && c <= 122);
     };
     std::vector<TKeyDescr> out;
-    const auto& compiled = rule.CompiledKeywords();
-    for (const auto& key : compiled.Keys()) {
-        const std::string_view k = compiled.KeyText(key);
+    const auto& compiled = rule.compiledKeywords();
+    for (const auto& key : compiled.keys()) {
+        const std::string_view k = compiled.keyText(key);
         for (auto p = search.find(k); p != std::string::npos; p = search.find(k, p + k.size())) {
             const bool before = p > 0 && letter(search[p - 1]);
             const bool after = p + k.size() < search.size() && letter(search[p + k.size()]);
             if (rule.PartWord || (!before && !after))
-                out.push_back({fromOffset + int(p), fromOffset + int(p + k.size()) - 1, compiled.ColorOf(key),
+                out.push_back({fromOffset + int(p), fromOffset + int(p + k.size()) - 1, compiled.colorOf(key),
                                rule.ZOrder, true});
         }
     }

@@ -7,11 +7,11 @@
 
 class TestOwner : public TScanOwner {
 public:
-    TKeyRange& KeyRange() override { return range; }
-    std::span<TKeyDescr> DrawArray() override { return drawArray; }
+    TKeyRange& keyRange() override { return range; }
+    std::span<TKeyDescr> drawArray() override { return drawBuffer; }
     const TDrawEvent& OnDraw() const override { return onDraw; }
 
     TKeyRange range;
-    std::vector<TKeyDescr> drawArray;
+    std::vector<TKeyDescr> drawBuffer;
     TDrawEvent onDraw;
 };

@@ -19,7 +19,7 @@ protected:
     ShapedFormTest() : form(std::make_unique<QWidget>()), shape(new TdxfShapedForm(form.get())) {
         form->resize(40, 30);
         // Magenta outside, a black caption strip at the top, white below it.
-        shape->setPicture(pictureOf({"mkkkm", "mwwwm", "mwwwm"}));
+        shape->SetPicture(pictureOf({"mkkkm", "mwwwm", "mwwwm"}));
     }
 
     std::unique_ptr<QWidget> form;
@@ -47,37 +47,37 @@ TEST_F(ShapedFormTest, ActiveCutsTheFormToThePictureAtTheControlsPlaceInTheForm)
     shape->setParent(panel);
     shape->move(2, 1);
 
-    shape->setActive(true);
+    shape->SetActive(true);
 
     EXPECT_TRUE(frameless(*form));
     const QRegion mask = form->mask();
-    EXPECT_TRUE(mask.contains(QPoint(9 + 1, 5)));   // caption strip, origin (9, 5)
+    EXPECT_TRUE(mask.contains(QPoint(9 + 1, 5)));  // caption strip, origin (9, 5)
     EXPECT_TRUE(mask.contains(QPoint(9 + 3, 5 + 2)));
-    EXPECT_FALSE(mask.contains(QPoint(9, 5)));       // magenta corner
+    EXPECT_FALSE(mask.contains(QPoint(9, 5)));  // magenta corner
     EXPECT_FALSE(mask.contains(QPoint(9 + 4, 5 + 1)));
-    EXPECT_FALSE(mask.contains(QPoint(0, 0)));       // outside the picture
+    EXPECT_FALSE(mask.contains(QPoint(0, 0)));  // outside the picture
 }
 
 TEST_F(ShapedFormTest, AllTransparentPictureLeavesTheFormRectangularButBorderless) {
-    shape->setPicture(pictureOf({"ttt", "ttt"}));
-    shape->setActive(true);
+    shape->SetPicture(pictureOf({"ttt", "ttt"}));
+    shape->SetActive(true);
     EXPECT_TRUE(frameless(*form));
     EXPECT_TRUE(form->mask().isEmpty());
 }
 
 TEST_F(ShapedFormTest, NoPictureChangesNothing) {
     TdxfShapedForm bare(form.get());
-    bare.setActive(true);
+    bare.SetActive(true);
     EXPECT_FALSE(frameless(*form));
     EXPECT_TRUE(form->mask().isEmpty());
 }
 
 TEST_F(ShapedFormTest, InactiveRestoresTheBorderAndARectangleOfTheCurrentSize) {
     setBorderStyle(form.get(), TFormBorderStyle::bsDialog);
-    shape->setActive(true);
+    shape->SetActive(true);
     form->resize(50, 35);
 
-    shape->setActive(false);
+    shape->SetActive(false);
 
     EXPECT_EQ(borderStyle(form.get()), TFormBorderStyle::bsDialog);
     EXPECT_FALSE(frameless(*form));
@@ -85,18 +85,18 @@ TEST_F(ShapedFormTest, InactiveRestoresTheBorderAndARectangleOfTheCurrentSize) {
 }
 
 TEST_F(ShapedFormTest, ActiveTwiceRemembersTheBorderlessStyle) {
-    shape->setActive(true);
-    shape->setActive(true);
-    shape->setActive(false);
+    shape->SetActive(true);
+    shape->SetActive(true);
+    shape->SetActive(false);
     EXPECT_EQ(borderStyle(form.get()), TFormBorderStyle::bsNone);
     EXPECT_TRUE(frameless(*form));
 }
 
 TEST_F(ShapedFormTest, ShapeIsRebuiltOnlyWhenActiveIsAssigned) {
-    shape->setActive(true);
-    shape->setPicture(pictureOf({"wwwww", "wwwwk", "wwwww"}));
+    shape->SetActive(true);
+    shape->SetPicture(pictureOf({"wwwww", "wwwwk", "wwwww"}));
     EXPECT_TRUE(form->mask().contains(QPoint(1, 0)));
-    shape->setActive(true);
+    shape->SetActive(true);
     EXPECT_EQ(form->mask(), QRegion(4, 1, 1, 1));
 }
 
@@ -107,7 +107,7 @@ protected:
         form->move(100, 100);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        shape->setActive(true);
+        shape->SetActive(true);
     }
 
     // Presses the button at a pixel, moves the mouse by (30, 20), releases it;
@@ -135,25 +135,25 @@ TEST_F(ShapedFormDrag, AlwaysMoveDragsByAnyPixel) {
 }
 
 TEST_F(ShapedFormDrag, WithoutAlwaysMoveOnlyTheCaptionColourDrags) {
-    shape->setAlwaysMove(false);
+    shape->SetAlwaysMove(false);
     EXPECT_EQ(drag(body), QPoint());
     EXPECT_EQ(drag(caption), moved);
 
-    shape->setCaptionColor(colors::clWhite);
+    shape->SetCaptionColor(colors::clWhite);
     EXPECT_EQ(drag(caption), QPoint());
     EXPECT_EQ(drag(body), moved);
 }
 
 TEST_F(ShapedFormDrag, SystemColourCaptionNeverMatchesAPixel) {
-    shape->setAlwaysMove(false);
-    shape->setCaptionColor(colors::clWindowText);
+    shape->SetAlwaysMove(false);
+    shape->SetCaptionColor(colors::clWindowText);
     EXPECT_EQ(drag(caption), QPoint());
     EXPECT_EQ(drag(body), QPoint());
 }
 
 TEST_F(ShapedFormDrag, InactiveOrOtherButtonsDoNotDrag) {
     EXPECT_EQ(drag(body, Qt::RightButton), QPoint());
-    shape->setActive(false);
+    shape->SetActive(false);
     EXPECT_EQ(drag(body), QPoint());
 }
 

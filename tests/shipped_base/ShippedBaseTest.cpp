@@ -22,8 +22,7 @@ protected:
 
     static int countOrigin(const std::string& origin) {
         int n = 0;
-        for (int i = 1; i <= base.baseCount(); ++i)
-            n += firstLine(base.entry(i)).find(origin) != std::string::npos;
+        for (int i = 1; i <= base.baseCount(); ++i) n += firstLine(base.entry(i)).find(origin) != std::string::npos;
         return n;
     }
 
@@ -34,8 +33,7 @@ CommandBase ShippedBase::base;
 
 bool allowedName(const std::string& name) {
     return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-        return c == '+' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
-               (c >= 'a' && c <= 'z');
+        return c == '+' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
     });
 }
 
@@ -78,7 +76,7 @@ TEST_F(ShippedBase, HoldsMostCommandsOfTheGameAndItsMods) {
 }
 
 TEST_F(ShippedBase, ListsEveryGtvCommandWhosePurposeIsKnown) {
-    const std::set<std::string> known = {"gtv_admin", "gtv_camera", "gtv_connect",
+    const std::set<std::string> known = {"gtv_admin",       "gtv_camera",     "gtv_connect",
                                          "gtv_description", "gtv_disconnect", "gtv_watch"};
     std::set<std::string> found;
     for (int i = 1; i <= base.baseCount(); ++i)

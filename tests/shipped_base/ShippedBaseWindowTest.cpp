@@ -51,7 +51,8 @@ TEST_F(ShippedBaseWindow, SearchingDescriptionsForAModListsItsEntries) {
     QTest::keyClick(win.txtInput(), Qt::Key_Return);
     const QStringList names = listed();
     EXPECT_GE(names.size(), 120);
-    for (const char* name : {"df_promode", "df_mp_InterferenceOff", "cg_drawGun"}) EXPECT_TRUE(names.contains(name)) << name;
+    for (const char* name : {"df_promode", "df_mp_InterferenceOff", "cg_drawGun"})
+        EXPECT_TRUE(names.contains(name)) << name;
 }
 
 }  // namespace

@@ -12,9 +12,7 @@ ProgramDirFixture::ProgramDirFixture() { setProgramDir(dir_.path().toStdString()
 
 ProgramDirFixture::~ProgramDirFixture() { setProgramDir(""); }
 
-std::string ProgramDirFixture::path(const std::string& name) const {
-    return dir_.path().toStdString() + "/" + name;
-}
+std::string ProgramDirFixture::path(const std::string& name) const { return dir_.path().toStdString() + "/" + name; }
 
 void ProgramDirFixture::write(const std::string& name, std::string_view bytes) const {
     std::ofstream(path(name), std::ios::binary) << bytes;
