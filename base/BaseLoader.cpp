@@ -10,17 +10,16 @@ void loadBaseFile(CommandBase& base, const std::string& path, const LineHook& be
 
 void loadBase(CommandBase& base, TextReader& reader, const LineHook& beforeLine) {
     base.clear();
-    // Description lines belong to the latest stored entry only: lines before
-    // the first header, and those of headers past the table's capacity, are
-    // dropped instead of landing in a neighbour.
+    // Lines before the first header belong to no entry and are dropped.
     bool collecting = false;
     do {
         if (beforeLine) beforeLine();
         const std::string line = reader.readLine();
         switch (classifyLine(line)) {
         case BaseLine::Header:
-            collecting = base.startEntry();
-            if (collecting) base.last().cmd = headerName(line);
+            base.startEntry();
+            base.last().cmd = headerName(line);
+            collecting = true;
             break;
         case BaseLine::Description:
             if (collecting) base.last().tip.append(line).append("\r\n");

@@ -1,8 +1,7 @@
 #pragma once
-// The in-memory table of commands: entries 1..baseCount() in file order.
-#include <array>
-#include <cstdint>
-#include <memory>
+// The in-memory table of commands: entries 1..baseCount() in file order. It
+// grows with the file; there is no ceiling.
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -13,22 +12,18 @@ struct baseType {
 
 class CommandBase {
 public:
-    static constexpr int kCapacity = 1000;
-
-    CommandBase();
-
-    std::uint16_t baseCount() const { return count_; }
-    // 1-based; any index up to the capacity is valid memory, so a reader
-    // that re-checks baseCount() after a reload never runs off the table.
+    int baseCount() const { return count_; }
+    // 1-based. The storage only grows and its entries never move, so a reader
+    // that let events run (and the base reload) in the middle of a walk still
+    // holds valid entries and, re-checking baseCount(), never runs off the table.
     const baseType& entry(int i) const;
 
     // Writers, for the loader only.
     void clear() { count_ = 0; }
-    // False (nothing stored) once the table is full.
-    bool startEntry();
+    void startEntry();
     baseType& last();
 
 private:
-    std::unique_ptr<std::array<baseType, kCapacity>> entries_;
-    std::uint16_t count_ = 0;
+    std::deque<baseType> entries_;
+    int count_ = 0;
 };

@@ -15,15 +15,16 @@ const std::string kAfterVidRestart = cp1251::fromUtf8("после vid_restart");
 namespace {
 
 const std::string kVariable = cp1251::fromUtf8("Переменная");
-const std::string kDefault = cp1251::fromUtf8("По умолчанию: ");
-const std::string kRange = cp1251::fromUtf8("Диапазон: ");
-const std::string kValues = cp1251::fromUtf8("Значения: ");
-const std::string kBits = cp1251::fromUtf8("Биты: ");
-const std::string kFlags = cp1251::fromUtf8("Флаги: ");
+const std::string kDefault = cp1251::fromUtf8("По умолчанию:");
+const std::string kRange = cp1251::fromUtf8("Диапазон:");
+const std::string kValues = cp1251::fromUtf8("Значения:");
+const std::string kBits = cp1251::fromUtf8("Биты:");
+const std::string kFlags = cp1251::fromUtf8("Флаги:");
 const std::string kAtLeast = cp1251::fromUtf8("не меньше ");
 const std::string kAtMost = cp1251::fromUtf8("не больше ");
 const std::string kEnDash = cp1251::fromUtf8("–");
 const std::string kMeaningDash = cp1251::fromUtf8(" — ");
+const std::string kNoDefault = cp1251::fromUtf8("—");  // worked out at run time, or gone
 const std::string kItemSeparator = "; ";
 const std::string kContinuation = "  ";
 
@@ -106,6 +107,8 @@ private:
 
     void readDefault(std::string_view text) {
         const std::string_view value = withoutNote(text);
+        facts_.statesDefault = true;
+        if (value == kNoDefault) return;
         if (isQuoted(value))
             facts_.defaultValue = std::string(value.substr(1, value.size() - 2));
         else if (isWord(value))
@@ -198,6 +201,7 @@ EntryFacts readEntryFacts(std::string_view tip) {
             std::string text(lines[i].substr(prefix->size()));
             while (i + 1 < lines.size() && startsWith(lines[i + 1], kContinuation))
                 text += " " + std::string(lines[++i].substr(kContinuation.size()));
+            text.erase(0, text.find_first_not_of(' '));
             reader.read(*prefix, text);
             break;
         }

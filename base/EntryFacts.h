@@ -1,6 +1,6 @@
 #pragma once
 // The fixed lines of a description, read the way a program can rely on:
-//   По умолчанию: VALUE [(note)]
+//   По умолчанию: VALUE [(note)]                     ("—": none fixed)
 //   Диапазон: MIN–MAX | не меньше MIN | не больше MAX [(note)]
 //   Значения: KEY — meaning; KEY — meaning; ...      (the complete set)
 //   Биты: 1 — meaning; 2 — meaning; ...              (any sum of them)
@@ -24,8 +24,9 @@ struct ValueChoice {
 };
 
 struct EntryFacts {
-    bool variable = false;  // the first line names the kind "Переменная"
-    std::optional<std::string> defaultValue;
+    bool variable = false;                    // the first line names the kind "Переменная"
+    bool statesDefault = false;               // has the default's line, "—" too
+    std::optional<std::string> defaultValue;  // none for "—"
     std::optional<ValueRange> range;
     std::vector<ValueChoice> values;
     std::vector<ValueChoice> bits;

@@ -61,7 +61,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fclose(f);
     CommandBase before, after;
     loadBaseFile(before, path);
-    if (before.baseCount() == CommandBase::kCapacity) return 0;
     appendCommand(path, name, description);
     loadBaseFile(after, path);
 

@@ -92,4 +92,27 @@ TEST_F(AddMode, FileErrorsAreShownAndTheWindowGoesOn) {
     EXPECT_EQ(items(), QStringList{"cg_gun"});  // the table loaded at start is still there
 }
 
+TEST(AddPastTheThousandth, FoundAtOnceAndAfterARestart) {
+    ProgramDirFixture dir;
+    RecordingServices services;
+    std::string file;
+    for (int i = 1; i <= 1000; ++i) file += "[c" + std::to_string(i) + "]\r\nd\r\n";
+    dir.write("base.tnw", file);
+    auto win = std::make_unique<TfrmGlav>();
+    ASSERT_TRUE(win->FormCreate());
+    win->findChild<QAbstractButton*>("btNew")->click();
+    win->txtInput()->setText("cg_late");
+    win->findChild<QAbstractButton*>("btOK")->click();
+    EXPECT_EQ(win->base().baseCount(), 1001);
+    win->findChild<QAbstractButton*>("btCancel")->click();
+    win->txtInput()->setText("cg_late");
+    EXPECT_EQ(win->findChild<QListWidget*>("boxCmd")->count(), 1);
+
+    win = std::make_unique<TfrmGlav>();
+    ASSERT_TRUE(win->FormCreate());
+    win->txtInput()->setText("cg_late");
+    EXPECT_EQ(win->findChild<QListWidget*>("boxCmd")->count(), 1);
+    EXPECT_EQ(win->findChild<QLabel*>("lblCount")->text(), u("Команд в базе :  1001"));
+}
+
 }  // namespace

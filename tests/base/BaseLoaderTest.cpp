@@ -53,14 +53,25 @@ INSTANTIATE_TEST_SUITE_P(
             "Cyrillic bytes kept as they are", "[жжж]\r\nОписание\r\n", {{w1251("жжж"), w1251("Описание\r\n")}}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
-TEST(Loader, StoresNoMoreThanTheTableHoldsAndDropsTheRestWhole) {
+TEST(Loader, TheTableGrowsWithTheFile) {
     std::string file;
-    for (int i = 1; i <= CommandBase::kCapacity + 5; ++i)
-        file += "[c" + std::to_string(i) + "]\r\nd" + std::to_string(i) + "\r\n";
+    for (int i = 1; i <= 70000; ++i) file += "[c" + std::to_string(i) + "]\r\nd" + std::to_string(i) + "\r\n";
     const CommandBase base = baseOf(file);
-    ASSERT_EQ(base.baseCount(), CommandBase::kCapacity);
-    EXPECT_EQ(base.entry(1000).cmd, "c1000");
-    EXPECT_EQ(base.entry(1000).tip, "d1000\r\n");  // the 1001st's line did not slip in
+    ASSERT_EQ(base.baseCount(), 70000);  // past what a 16-bit count holds
+    EXPECT_EQ(base.entry(1001).cmd, "c1001");
+    EXPECT_EQ(base.entry(70000).tip, "d70000\r\n");
+}
+
+TEST(Loader, EntriesReadBeforeAReloadStayValid) {
+    CommandBase base;
+    TextReader small(TextReader::FromBytes{}, std::string_view("[a]\r\nx\r\n"));
+    loadBase(base, small);
+    const baseType& first = base.entry(1);
+    std::string many;
+    for (int i = 0; i < 5000; ++i) many += "[n" + std::to_string(i) + "]\r\n";
+    TextReader large(TextReader::FromBytes{}, many);
+    loadBase(base, large);
+    EXPECT_EQ(first.cmd, "n0");  // the same slot, refilled, not freed
 }
 
 TEST(Loader, ReloadStartsFromAnEmptyTable) {

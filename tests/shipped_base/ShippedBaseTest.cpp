@@ -6,7 +6,10 @@
 #include <string>
 
 #include "BaseLoader.h"
+#include "BaseLookup.h"
 #include "Cp1251.h"
+#include "EntryFacts.h"
+#include "NameMentions.h"
 
 namespace {
 
@@ -26,15 +29,32 @@ protected:
         return n;
     }
 
+    static const baseType& named(const char* name) {
+        for (int i = 1; i <= base.baseCount(); ++i)
+            if (base.entry(i).cmd == name) return base.entry(i);
+        ADD_FAILURE() << "no entry " << name;
+        static const baseType none;
+        return none;
+    }
+
     static CommandBase base;
 };
 
 CommandBase ShippedBase::base;
 
+// The key filter's characters, and "-" for the release half of a "+" command.
 bool allowedName(const std::string& name) {
     return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-        return c == '+' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        return c == '+' || c == '-' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+               (c >= 'a' && c <= 'z');
     });
+}
+
+std::vector<std::string> utf8Lines(const std::string& tip) {
+    std::vector<std::string> lines;
+    for (size_t from = 0, end; (end = tip.find("\r\n", from)) != std::string::npos; from = end + 2)
+        lines.push_back(cp1251::toUtf8(tip.substr(from, end - from)));
+    return lines;
 }
 
 bool hasCyrillic(const std::string& text) {
@@ -43,9 +63,41 @@ bool hasCyrillic(const std::string& text) {
 
 }  // namespace
 
-TEST_F(ShippedBase, LeavesRoomForTheUsersCommands) {
-    EXPECT_GE(base.baseCount(), 800);
-    EXPECT_LE(base.baseCount(), 900);
+TEST_F(ShippedBase, KnowsWhatPlayersConfigsHold) {
+    EXPECT_GE(base.baseCount(), 1500);
+    EXPECT_LE(base.baseCount(), 1750);
+    // Names the game writes into every q3config.cfg, the ports' favourites,
+    // and whole families of the mods.
+    std::vector<std::string> names = {"g_spAwards",
+                                      "g_spVideos",
+                                      "cg_stereoSeparation",
+                                      "cg_cameraOrbitDelay",
+                                      "ui_bigFont",
+                                      "ui_smallFont",
+                                      "r_primitives",
+                                      "r_lodCurveError",
+                                      "s_mixPreStep",
+                                      "cl_anonymous",
+                                      "-attack",
+                                      "-zoom",
+                                      "togglemenu",
+                                      "r_fbo",
+                                      "r_renderScale",
+                                      "com_maxfpsUnfocused",
+                                      "cl_aviFrameRate",
+                                      "s_useOpenAL",
+                                      "cg_lagHax",
+                                      "cg_weaponConfig_rl",
+                                      "mvw_DM",
+                                      "unpause",
+                                      "statsred",
+                                      "df_chs2_Info1",
+                                      "vote_allow_map"};
+    for (int i = 1; i <= 16; ++i) names.push_back("server" + std::to_string(i));
+    for (int i = 1; i <= 5; ++i) names.push_back("g_spScores" + std::to_string(i));
+    for (int i = 1; i <= 8; ++i) names.push_back("server_motd" + std::to_string(i));
+    for (int i = 1; i <= 8; ++i) names.push_back("df_chs2_Info" + std::to_string(i));
+    for (const std::string& name : names) EXPECT_TRUE(tipOf(base, name)) << name;
 }
 
 TEST_F(ShippedBase, NamesAreUniqueAndTypeable) {
@@ -65,14 +117,66 @@ TEST_F(ShippedBase, EveryDescriptionSaysKindOriginAndDefault) {
         EXPECT_TRUE(hasCyrillic(e.tip));
         const bool variable = first.rfind(kVariable, 0) == 0;
         EXPECT_TRUE(variable || first.rfind(kCommand, 0) == 0) << cp1251::toUtf8(first);
-        if (variable) EXPECT_NE(e.tip.find("\r\n" + kDefault), std::string::npos);
+        if (variable) {
+            EXPECT_NE(e.tip.find("\r\n" + kDefault), std::string::npos);
+        }
     }
 }
 
-TEST_F(ShippedBase, HoldsMostCommandsOfTheGameAndItsMods) {
-    EXPECT_GE(countOrigin("Quake 3 1.32"), 450);
-    EXPECT_GE(countOrigin("OSP"), 120);
-    EXPECT_GE(countOrigin("Defrag"), 120);
+TEST_F(ShippedBase, HoldsMostCommandsOfTheGameItsPortsAndItsMods) {
+    EXPECT_GE(countOrigin("Quake 3 1.32"), 550);
+    EXPECT_GE(countOrigin("Team Arena"), 60);
+    EXPECT_GE(countOrigin("ioquake3"), 150);
+    EXPECT_GE(countOrigin("Quake3e"), 180);
+    EXPECT_GE(countOrigin("OSP"), 300);
+    EXPECT_GE(countOrigin("CPMA"), 170);
+    EXPECT_GE(countOrigin("Defrag"), 250);
+}
+
+TEST_F(ShippedBase, CorrectionsFromTheEngineSourceStay) {
+    const ValueRange packets = *readEntryFacts(named("cl_maxpackets").tip).range;
+    EXPECT_EQ(packets.min, 15);
+    EXPECT_EQ(packets.max, 125);
+    EXPECT_NE(named("com_dropsim").tip.find("1.0"), std::string::npos);  // a fraction, not a percentage
+    EXPECT_NE(named("cg_noTaunt").tip.find("Team Arena"), std::string::npos);
+    EXPECT_NE(named("+button3").tip.find("cg_noTaunt"), std::string::npos);
+    EXPECT_NE(named("s_khz").tip.find("Quake3e"), std::string::npos);
+    EXPECT_NE(named("snd_restart").tip.find("s_khz"), std::string::npos);
+    EXPECT_NE(named("cg_forceModel").tip.find(cp1251::fromUtf8("команд")), std::string::npos);
+}
+
+TEST_F(ShippedBase, FixedLinesReadAsAProgramReadsThem) {
+    int ranges = 0, valueLists = 0, flagged = 0;
+    for (int i = 1; i <= base.baseCount(); ++i) {
+        const baseType& e = base.entry(i);
+        const EntryFacts facts = readEntryFacts(e.tip);
+        SCOPED_TRACE(e.cmd);
+        for (const std::string& problem : facts.problems) ADD_FAILURE() << cp1251::toUtf8(problem);
+        if (facts.variable) {
+            EXPECT_TRUE(facts.statesDefault);
+        }
+        const auto value = facts.defaultValue ? parseNumber(*facts.defaultValue) : std::nullopt;
+        if (facts.range && value) {
+            EXPECT_LE(facts.range->min.value_or(*value), *value);
+            EXPECT_GE(facts.range->max.value_or(*value), *value);
+        }
+        ranges += facts.range.has_value();
+        valueLists += !facts.values.empty() || !facts.bits.empty();
+        flagged += !facts.flags.empty();
+    }
+    EXPECT_GT(ranges, 100);
+    EXPECT_GT(valueLists, 500);
+    EXPECT_GT(flagged, 400);
+}
+
+TEST_F(ShippedBase, EveryNameADescriptionMentionsHasAnEntry) {
+    std::vector<SourceEntry> entries;
+    for (int i = 1; i <= base.baseCount(); ++i)
+        entries.push_back({base.entry(i).cmd, utf8Lines(base.entry(i).tip), base.entry(i).cmd});
+    const NameMentions mentions(entries, readWordList(BASE_SOURCES "/known-names.txt"),
+                                readWordList(BASE_SOURCES "/not-names.txt"));
+    for (const SourceEntry& e : entries)
+        for (const std::string& name : mentions.dangling(e)) ADD_FAILURE() << e.name << " mentions " << name;
 }
 
 TEST_F(ShippedBase, ListsEveryGtvCommandWhosePurposeIsKnown) {

@@ -1,13 +1,18 @@
 // The shipped base as the user meets it in the main window.
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 
+#include "QtText.h"
 #include "RecordingServices.h"
 #include "TestFiles.h"
 #include "TextFile.h"
+#include "WidgetText.h"
 #include "frmGlav.h"
 
 namespace {
@@ -53,6 +58,24 @@ TEST_F(ShippedBaseWindow, SearchingDescriptionsForAModListsItsEntries) {
     EXPECT_GE(names.size(), 120);
     for (const char* name : {"df_promode", "df_mp_InterferenceOff", "cg_drawGun"})
         EXPECT_TRUE(names.contains(name)) << name;
+}
+
+TEST_F(ShippedBaseWindow, EveryDescriptionFitsTheBoxWithoutScrollingSideways) {
+    auto* memo = win.findChild<QTextEdit*>("memoTips");
+    const QFontMetricsF metrics(memo->font());
+    const double room = memo->viewport()->width() - 2 * memo->document()->documentMargin();
+    int widest = 1;
+    double widestWidth = 0;
+    for (int i = 1; i <= win.base().baseCount(); ++i) {
+        const QStringList lines = toQString(win.base().entry(i).tip).split("\r\n");
+        for (const QString& line : lines) {
+            const double width = metrics.horizontalAdvance(line);
+            EXPECT_LE(width, room) << win.base().entry(i).cmd << ": " << line.toStdString();
+            if (width > widestWidth) widestWidth = width, widest = i;
+        }
+    }
+    setMemoText(memo, win.base().entry(widest).tip);  // as the window shows a description
+    EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0) << win.base().entry(widest).cmd;
 }
 
 }  // namespace

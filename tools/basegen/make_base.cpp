@@ -1,86 +1,30 @@
 // Writes the shipped command base from its UTF-8 sources in resources/base-src/:
 // Windows-1251, CR LF, entries in source order. A name found in several sources
 // becomes one entry: the later origins join its first line and their text is
-// appended. Any entry the program would misread stops the build of the file.
+// appended; lines are broken to the width of the description box. Every
+// problem of every entry is listed, and any problem stops the build of the
+// file (the rules are in resources/base-src/README.md).
 //
 // usage: make_base <base-src folder> <output base.tnw>
-#include <algorithm>
+#include <QGuiApplication>
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Cp1251.h"
+#include "EntryCheck.h"
+#include "FirstLine.h"
+#include "LineWrap.h"
+#include "NameMentions.h"
+#include "SourceFile.h"
 
 namespace {
 
-const char* const kSources[] = {"q3-client.txt", "q3-server.txt", "osp.txt", "defrag.txt", "gtv.txt"};
-const std::string kSeparator = " \xC2\xB7 ";  // " · " in UTF-8
-
-struct Entry {
-    std::string name;
-    std::vector<std::string> lines;  // UTF-8
-};
-
-std::vector<Entry> readSource(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::vector<Entry> entries;
-    std::string line;
-    bool inEntry = false;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) {
-            inEntry = false;
-        } else if (!inEntry) {
-            if (line.size() < 3 || line.front() != '[' || line.back() != ']')
-                throw std::runtime_error(path + ": expected a header, got: " + line);
-            entries.push_back({line.substr(1, line.size() - 2), {}});
-            inEntry = true;
-        } else {
-            entries.back().lines.push_back(line);
-        }
-    }
-    return entries;
-}
-
-bool validName(const std::string& name) {
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-        return c == '+' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
-               (c >= 'a' && c <= 'z');
-    });
-}
-
-std::string origins(const std::string& firstLine) {
-    const size_t at = firstLine.find(kSeparator);
-    return at == std::string::npos ? firstLine : firstLine.substr(at + kSeparator.size());
-}
-
-[[noreturn]] void fail(const Entry& e, const std::string& why) {
-    throw std::runtime_error("[" + e.name + "]: " + why);
-}
-
-// Checked after merging: an addendum alone need not repeat the default.
-void checkDefault(const Entry& e) {
-    if (e.lines.front().rfind("Переменная", 0) == 0 &&
-        std::none_of(e.lines.begin(), e.lines.end(),
-                     [](const std::string& l) { return l.rfind("По умолчанию", 0) == 0; }))
-        fail(e, "variable without a default");
-}
-
-void check(const Entry& e) {
-    if (!validName(e.name)) fail(e, "name has characters the lookup rejects");
-    if (e.lines.empty()) fail(e, "no description");
-    const std::string& first = e.lines.front();
-    if (first.rfind("Команда" + kSeparator, 0) != 0 && first.rfind("Переменная" + kSeparator, 0) != 0)
-        fail(e, "first line is not the kind and origin");
-    for (const std::string& l : e.lines) {
-        if (l.front() == '[' || l.front() == ' ' || l.front() == '\t') fail(e, "line starts with '[' or a blank: " + l);
-        if (cp1251::toUtf8(cp1251::fromUtf8(l)) != l) fail(e, "not expressible in Windows-1251: " + l);
-    }
-}
+const char* const kSources[] = {"q3-client.txt", "q3-cgame.txt",   "q3-server.txt", "teamarena.txt", "ports.txt",
+                                "osp.txt",       "osp-server.txt", "cpma.txt",      "defrag.txt",    "gtv.txt"};
 
 std::string upperAscii(std::string s) {
     for (char& c : s)
@@ -88,32 +32,55 @@ std::string upperAscii(std::string s) {
     return s;
 }
 
-std::vector<Entry> merge(const std::string& folder) {
-    std::vector<Entry> base;
-    std::map<std::string, size_t> index;
-    for (const char* source : kSources) {
-        for (Entry& e : readSource(folder + "/" + source)) {
-            check(e);
-            auto [it, fresh] = index.emplace(upperAscii(e.name), base.size());
-            if (fresh) {
-                base.push_back(std::move(e));
-                continue;
-            }
-            Entry& into = base[it->second];
-            into.lines.front() += kSeparator + origins(e.lines.front());
-            into.lines.insert(into.lines.end(), e.lines.begin() + 1, e.lines.end());
+class BaseBuild {
+public:
+    void add(SourceEntry block) {
+        for (const std::string& p : checkBlock(block)) report(block, p);
+        if (block.lines.empty()) return;
+        auto [it, fresh] = index_.emplace(upperAscii(block.name), base_.size());
+        if (fresh) {
+            base_.push_back(std::move(block));
+            return;
+        }
+        join(base_[it->second], block);
+    }
+
+    void checkJoined(const NameMentions& mentions) {
+        for (const SourceEntry& e : base_) {
+            for (const std::string& p : checkFacts(e)) report(e, p);
+            for (const std::string& name : mentions.dangling(e)) report(e, "mentions " + name + ", which has no entry");
         }
     }
-    for (const Entry& e : base) checkDefault(e);
-    return base;
-}
 
-std::string render(const std::vector<Entry>& base) {
+    const std::vector<SourceEntry>& base() const { return base_; }
+    int problems() const { return problems_; }
+
+private:
+    void join(SourceEntry& into, const SourceEntry& more) {
+        const auto first = parseFirstLine(into.lines.front());
+        const auto second = parseFirstLine(more.lines.front());
+        if (first && second && first->kind != second->kind) report(more, "kind differs from " + into.where);
+        if (first && second) into.lines.front() = renderFirstLine(joinFirstLines(*first, *second));
+        into.lines.insert(into.lines.end(), more.lines.begin() + 1, more.lines.end());
+    }
+
+    void report(const SourceEntry& e, const std::string& problem) {
+        std::cerr << e.where << ": [" << e.name << "]: " << problem << "\n";
+        ++problems_;
+    }
+
+    std::vector<SourceEntry> base_;
+    std::map<std::string, size_t> index_;
+    int problems_ = 0;
+};
+
+std::string render(const std::vector<SourceEntry>& base, const LineWrap& wrap) {
     std::string out;
-    for (const Entry& e : base) {
+    for (const SourceEntry& e : base) {
         if (!out.empty()) out += "\r\n";
         out += "[" + e.name + "]\r\n";
-        for (const std::string& l : e.lines) out += cp1251::fromUtf8(l) + "\r\n";
+        for (const std::string& line : e.lines)
+            for (const std::string& part : wrap.wrap(line)) out += cp1251::fromUtf8(part) + "\r\n";
     }
     return out;
 }
@@ -121,14 +88,25 @@ std::string render(const std::vector<Entry>& base) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);  // for the font metrics of the line breaks
     if (argc != 3) {
         std::cerr << "usage: make_base <base-src folder> <output base.tnw>\n";
         return 2;
     }
     try {
-        const std::vector<Entry> base = merge(argv[1]);
-        std::ofstream(argv[2], std::ios::binary) << render(base);
-        std::cout << base.size() << " entries written to " << argv[2] << "\n";
+        const std::string folder = argv[1];
+        BaseBuild build;
+        for (const char* source : kSources)
+            for (SourceEntry& block : readSourceFile(folder + "/" + source)) build.add(std::move(block));
+        build.checkJoined(NameMentions(build.base(), readWordList(folder + "/known-names.txt"),
+                                       readWordList(folder + "/not-names.txt")));
+        if (build.problems() > 0) {
+            std::cerr << "make_base: " << build.problems() << " problems, nothing written\n";
+            return 1;
+        }
+        std::ofstream(argv[2], std::ios::binary) << render(build.base(), LineWrap());
+        std::cout << build.base().size() << " entries written to " << argv[2] << "\n";
     } catch (const std::exception& e) {
         std::cerr << "make_base: " << e.what() << "\n";
         return 1;

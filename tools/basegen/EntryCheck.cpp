@@ -1,0 +1,85 @@
+#include "EntryCheck.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Cp1251.h"
+#include "EntryFacts.h"
+#include "FirstLine.h"
+
+namespace {
+
+// What the editor's lookup and the main window can show: the key filter's
+// characters, and "-" for the release half of a "+" command.
+bool validName(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return c == '+' || c == '-' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+               (c >= 'a' && c <= 'z');
+    });
+}
+
+std::string tipOf(const SourceEntry& entry) {
+    std::string tip;
+    for (const std::string& line : entry.lines) tip += cp1251::fromUtf8(line) + "\r\n";
+    return tip;
+}
+
+bool choiceHolds(const ValueChoice& choice, const std::string& value) {
+    if (cp1251::upper(choice.key) == cp1251::upper(value)) return true;
+    const auto number = parseNumber(value);
+    const size_t dash = choice.key.find(cp1251::fromUtf8("–"), 1);
+    if (!number || dash == std::string::npos) return false;
+    const auto low = parseNumber(std::string_view(choice.key).substr(0, dash));
+    const auto high = parseNumber(std::string_view(choice.key).substr(dash + 1));
+    return low && high && *low <= *number && *number <= *high;
+}
+
+bool bitsHold(const std::vector<ValueChoice>& bits, double value) {
+    if (value < 0 || value != std::floor(value)) return false;
+    unsigned long long all = 0;
+    for (const ValueChoice& bit : bits) all |= static_cast<unsigned long long>(*parseNumber(bit.key));
+    return (static_cast<unsigned long long>(value) & ~all) == 0;
+}
+
+std::string defaultProblem(const EntryFacts& facts) {
+    const std::string& value = *facts.defaultValue;
+    const auto number = parseNumber(value);
+    if (facts.range && number &&
+        ((facts.range->min && *number < *facts.range->min) || (facts.range->max && *number > *facts.range->max)))
+        return "default outside the range";
+    if (!facts.values.empty() && std::none_of(facts.values.begin(), facts.values.end(),
+                                              [&](const ValueChoice& c) { return choiceHolds(c, value); }))
+        return "default is not among the values";
+    if (!facts.bits.empty() && (!number || !bitsHold(facts.bits, *number))) return "default is not a sum of the bits";
+    return {};
+}
+
+}  // namespace
+
+std::vector<std::string> checkBlock(const SourceEntry& block) {
+    std::vector<std::string> problems;
+    if (!validName(block.name)) problems.push_back("name has characters the lookup cannot show");
+    if (block.lines.empty() || !parseFirstLine(block.lines.front()))
+        problems.push_back("first line is not 'Kind · Origin, Origin[ · module]' with known words");
+    for (const std::string& line : block.lines) {
+        if (line.front() == '[' || line.front() == ' ' || line.front() == '\t')
+            problems.push_back("line starts with '[' or a blank: " + line);
+        if (cp1251::toUtf8(cp1251::fromUtf8(line)) != line)
+            problems.push_back("not expressible in Windows-1251: " + line);
+    }
+    return problems;
+}
+
+std::vector<std::string> checkFacts(const SourceEntry& entry) {
+    const EntryFacts facts = readEntryFacts(tipOf(entry));
+    std::vector<std::string> problems;
+    for (const std::string& problem : facts.problems) problems.push_back(cp1251::toUtf8(problem));
+    if (facts.variable && !facts.statesDefault) problems.push_back("variable without 'По умолчанию:'");
+    if (!facts.variable && (facts.statesDefault || facts.range || !facts.values.empty() || !facts.bits.empty()))
+        problems.push_back("a command with the fixed lines of a variable");
+    if (facts.defaultValue) {
+        const std::string problem = defaultProblem(facts);
+        if (!problem.empty()) problems.push_back(problem + " (" + cp1251::toUtf8(*facts.defaultValue) + ")");
+    }
+    return problems;
+}
