@@ -1,7 +1,7 @@
 #pragma once
 // A command base shaped like the shipped one, of any size, for the benchmarks:
-// names with the game's prefixes, a few lines of Russian text per command,
-// a handful mentioning weapons.
+// names with the game's prefixes, about as much Russian text per command as
+// the shipped descriptions hold, a handful mentioning weapons.
 #include <string>
 
 #include "CommandBase.h"

@@ -1,6 +1,6 @@
-// The main window's work on a full base (1000 entries): load, the two name
-// lookups and the description search, each timed as the window runs it,
-// repaint included, starting from an idle event queue.
+// The main window's work on bases of 1000, 2000 and 5000 entries: load, the
+// two name lookups with the list filled, and the description search, each
+// timed as the window runs it, repaint included, from an idle event queue.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,8 +16,8 @@
 namespace {
 
 struct BenchWindow {
-    BenchWindow() {
-        dir.write("base.tnw", generatedBaseText(1000));
+    explicit BenchWindow(int entries) {
+        dir.write("base.tnw", generatedBaseText(entries));
         win.FormCreate();
         win.show();
         idle();
@@ -27,18 +27,25 @@ struct BenchWindow {
     TfrmGlav win;
 };
 
+int entries(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
+// Each size, and the fit of the time to the count (it should grow linearly).
+void sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(1000)->Arg(2000)->Arg(5000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+}
+
 void BM_LoadBase(benchmark::State& state) {
-    BenchWindow w;
+    BenchWindow w(entries(state));
     for (auto _ : state) {
         w.win.LoadBase();
         BenchWindow::idle();
     }
-    state.counters["entries"] = w.win.base().baseCount();
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_LoadBase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBase)->Apply(sizes);
 
 void lookup(benchmark::State& state, const char* input, const char* radio) {
-    BenchWindow w;
+    BenchWindow w(entries(state));
     w.win.findChild<QRadioButton*>(radio)->setChecked(true);
     w.win.txtInput()->setText(input);
     BenchWindow::idle();
@@ -46,16 +53,17 @@ void lookup(benchmark::State& state, const char* input, const char* radio) {
         w.win.FindCommands();
         BenchWindow::idle();
     }
+    state.SetComplexityN(state.range(0));
 }
 
 void BM_FindCommandsPrefix(benchmark::State& state) { lookup(state, "cg_", "rbStart"); }
-BENCHMARK(BM_FindCommandsPrefix)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindCommandsPrefix)->Apply(sizes);
 
 void BM_FindCommandsInclude(benchmark::State& state) { lookup(state, "fov", "rbInclude"); }
-BENCHMARK(BM_FindCommandsInclude)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindCommandsInclude)->Apply(sizes);
 
 void BM_SearchTips(benchmark::State& state) {
-    BenchWindow w;
+    BenchWindow w(entries(state));
     w.win.findChild<QPushButton*>("btTipsFind")->click();
     w.win.txtInput()->setText(QString::fromUtf8("оружия"));
     BenchWindow::idle();
@@ -63,7 +71,8 @@ void BM_SearchTips(benchmark::State& state) {
         w.win.SearchTips();
         BenchWindow::idle();
     }
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_SearchTips)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchTips)->Apply(sizes);
 
 }  // namespace
