@@ -10,7 +10,7 @@ FUZZ_SECONDS ?= 60
 JOBS         ?= $(shell nproc)
 CMAKE_FLAGS  ?=
 
-.PHONY: deps build run test test-asan bench fuzz base format format-check clean
+.PHONY: deps build run test test-asan bench fuzz base format format-check update-references clean
 
 deps:
 	@./tools/install-deps.sh
@@ -45,6 +45,10 @@ format:
 
 format-check:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+# Rewrites the highlighting tests' reference files after a deliberate change.
+update-references: build
+	@TARNWELL_UPDATE_REFERENCES=1 $(BUILD)/tests/highlighting/highlighting_tests
 
 # Regenerates resources/base.tnw from resources/base-src/.
 base: build
