@@ -189,6 +189,12 @@ bool EntryFacts::hasFlag(std::string_view flag) const {
     return std::find(flags.begin(), flags.end(), flag) != flags.end();
 }
 
+bool EntryFacts::valuesOpen() const {
+    return std::any_of(values.begin(), values.end(), [](const ValueChoice& c) {
+        return c.key.size() > 2 && c.key.front() == '<' && c.key.back() == '>';
+    });
+}
+
 EntryFacts readEntryFacts(std::string_view tip) {
     EntryFacts facts;
     const std::vector<std::string_view> lines = splitLines(tip);

@@ -2,7 +2,8 @@
 // The fixed lines of a description, read the way a program can rely on:
 //   По умолчанию: VALUE [(note)]                     ("—": none fixed)
 //   Диапазон: MIN–MAX | не меньше MIN | не больше MAX [(note)]
-//   Значения: KEY — meaning; KEY — meaning; ...      (the complete set)
+//   Значения: KEY — meaning; KEY — meaning; ...      (the complete set, unless
+//             a KEY in angle brackets, "<путь>", stands for values of a form)
 //   Биты: 1 — meaning; 2 — meaning; ...              (any sum of them)
 //   Флаги: flag; flag; ...                           (fixed vocabulary)
 // A fixed line may go on over lines that start with two blanks. All text is
@@ -36,6 +37,8 @@ struct EntryFacts {
     std::vector<std::string> problems;
 
     bool hasFlag(std::string_view flag) const;
+    // The values are listed, but a key like "<путь>" admits more than them.
+    bool valuesOpen() const;
 };
 
 EntryFacts readEntryFacts(std::string_view tip);

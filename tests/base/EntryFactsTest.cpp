@@ -32,6 +32,8 @@ TEST(EntryFacts, ValuesBitsAndLinesBrokenToTheBoxWidth) {
     EXPECT_EQ(values.values[2].key, w1251("1–9"));
     EXPECT_EQ(values.values[3].key, "a b");
     EXPECT_EQ(values.values[3].meaning, w1251("строка"));
+    EXPECT_FALSE(values.valuesOpen());
+    EXPECT_TRUE(factsOf("Переменная · CPMA\r\nПо умолчанию: 0\r\nЗначения: 0 — нет; <путь> — файл\r\n").valuesOpen());
 
     const EntryFacts bits = factsOf("Переменная · CPMA\r\nПо умолчанию: 3\r\nБиты: 1 — первый; 2 — второй\r\n");
     ASSERT_EQ(bits.bits.size(), 2u);
