@@ -147,6 +147,16 @@ TEST_F(SettingsWindow, RuleColoursRebuildTheRulesOtherColoursDoNot) {
         << "the dialog opens with its last choice, green the first time";
 }
 
+TEST_F(SettingsWindow, BackgroundShowsAtOnceInTheShownEditor) {
+    w.start();
+    w.editor().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.editor()));
+    w.dialogs.colorAnswers = {colors::rgb(10, 120, 200)};
+    w.click(label("lblFonColor"));
+    const QImage shot = w.memo().viewport()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() - 5), QColor(10, 120, 200));
+}
+
 TEST_F(SettingsWindow, FontDialogStartsFromTheEditorsFont) {
     w.start();
     w.dialogs.fontAnswers = {FontChoice{"Courier New", 14}};
