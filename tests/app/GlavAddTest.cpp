@@ -82,7 +82,9 @@ TEST_F(AddMode, NameThatWouldBreakTheFileIsRefused) {
         input()->setText(name);
         click("btOK");
         EXPECT_EQ(services.beeps, 1);
-        EXPECT_EQ(tip(), u("Недопустимый символ в имени команды!"));
+        EXPECT_EQ(tip(), u("Недопустимый символ в имени!"));
+        const QLabel* lblTip = child<QLabel>("lblTip");
+        EXPECT_LE(QFontMetricsF(lblTip->font()).horizontalAdvance(tip()), lblTip->width()) << "read whole";
         EXPECT_EQ(dir.read("base.tnw"), w1251(kGlavBase));
     }
 }
