@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "Application.h"
+#include "DarkScrollBars.h"
 #include "Guard.h"
 #include "InputFilter.h"
 #include "SkinPicture.h"
@@ -16,6 +17,8 @@ TfrmGlav::TfrmGlav(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
     createSkin();
+    darkenScrollBars(ui->memoTips);
+    darkenScrollBars(ui->boxCmd);
     setMemoReadOnly(true);
     bindHandlers();
 }
