@@ -113,7 +113,9 @@ void TfrmGlav::closeEvent(QCloseEvent* event) {
 void TfrmGlav::changeEvent(QEvent* event) {
     // Disabling the window took the focus from its control; it comes back
     // there, not to the first control of the window.
-    if (event->type() == QEvent::EnabledChange && isEnabled() && focusBeforeAbout_)
+    if (event->type() == QEvent::EnabledChange && isEnabled() && focusBeforeAbout_) {
         focusBeforeAbout_->setFocus(Qt::ActiveWindowFocusReason);
+        focusBeforeAbout_.clear();
+    }
     QWidget::changeEvent(event);
 }
