@@ -13,7 +13,7 @@ constexpr const char* kNothingFound = "Ничего не найдено!";
 constexpr const char* kCommand = "Команда ";
 constexpr const char* kExists = " уже есть !";
 constexpr const char* kAdded = " добавлена!";
-constexpr const char* kBadName = "Недопустимый символ в имени команды!";
+constexpr const char* kBadName = "Недопустимый символ в имени!";
 constexpr const char* kNick = "Pelda";
 constexpr const char* kNickReply = "А это я :)";
 

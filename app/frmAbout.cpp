@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QMouseEvent>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QUrl>
 
@@ -37,10 +38,18 @@ QTextCharFormat boxFormat(QTextEdit* box) {
     box->ensurePolished();
     const qreal room = box->width() - 2 * (box->frameWidth() + box->document()->documentMargin());
     QTextCharFormat format = colour(kBoxText);
+    format.setFont(fontToFit(box->font(), box->toPlainText().split('\n'), room));
     format.setFontWeight(QFont::Normal);
-    format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
-    format.setFontLetterSpacing(letterSpacingToFit(box->font(), box->toPlainText().split('\n'), room));
     return format;
+}
+
+// The signature's blanks bring the nickname to the right edge in the designed
+// face; its line aligned right keeps it there in any face.
+void alignRight(QTextEdit* box, int position) {
+    QTextCursor line(box->document()->findBlock(position));
+    QTextBlockFormat format;
+    format.setAlignment(Qt::AlignRight);
+    line.mergeBlockFormat(format);
 }
 
 QTextCharFormat weight(QFont::Weight w) {
@@ -71,6 +80,7 @@ void TfrmAbout::FormCreate() {
     formatRange(memo, nickname + 1, 1, colour(kRed));
     formatRange(memo, nickname + 2, 3, colour(kMaroon));
     formatRange(memo, nickname, kNicknameLength, weight(QFont::Bold));
+    alignRight(memo, nickname);
     QTextCursor start(memo->document());
     memo->setTextCursor(start);
 

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "Application.h"
+#include "DarkScrollBars.h"
 #include "Guard.h"
 #include "InputFilter.h"
 #include "SkinPicture.h"
@@ -16,6 +17,8 @@ TfrmGlav::TfrmGlav(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::f
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
     createSkin();
+    darkenScrollBars(ui->memoTips);
+    darkenScrollBars(ui->boxCmd);
     setMemoReadOnly(true);
     bindHandlers();
 }
@@ -44,6 +47,9 @@ void TfrmGlav::setMemoReadOnly(bool readOnly) {
 
 void TfrmGlav::bindHandlers() {
     connect(ui->txtInput, &QLineEdit::textChanged, this, guard(this, &TfrmGlav::txtInputChange));
+    // A click runs it even on the item already selected; the keys that move
+    // the selection run it too.
+    connect(ui->boxCmd, &QListWidget::itemClicked, this, guard(this, &TfrmGlav::boxCmdClick));
     connect(ui->boxCmd, &QListWidget::itemSelectionChanged, this, guard(this, &TfrmGlav::boxCmdClick));
     connect(ui->rbStart, &QRadioButton::clicked, this, guard(this, &TfrmGlav::rbStartClick));
     connect(ui->rbInclude, &QRadioButton::clicked, this, guard(this, &TfrmGlav::rbIncludeClick));
@@ -66,12 +72,17 @@ bool TfrmGlav::eventFilter(QObject* watched, QEvent* event) {
     bool discard = false;
     if (watched == ui->txtInput) {
         switch (event->type()) {
-        case QEvent::KeyPress: guarded([&] { discard = txtInputKeyPress(*static_cast<QKeyEvent*>(event)); }); break;
+        case QEvent::KeyPress: {
+            const auto& key = *static_cast<QKeyEvent*>(event);
+            if (!movesFocus(key)) guarded([&] { discard = txtInputKeyPress(key); });
+            break;
+        }
         case QEvent::MouseButtonDblClick: guarded([this] { txtInputDblClick(); }); break;
         case QEvent::FocusOut: {
-            // Only a move to another control of this window, not the window losing activation.
+            // Only a move to another control of this window, not the window
+            // losing activation or being disabled by "About...".
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !isEnabled()) break;
             guarded([this] { txtInputExit(); });
             // Focus taken back by the duplicate test: the edit must not see a
             // stale focus-out, which would drop the selection just made.
@@ -97,4 +108,14 @@ void TfrmGlav::showEvent(QShowEvent* event) {
 void TfrmGlav::closeEvent(QCloseEvent* event) {
     event->accept();
     application::terminate();
+}
+
+void TfrmGlav::changeEvent(QEvent* event) {
+    // Disabling the window took the focus from its control; it comes back
+    // there, not to the first control of the window.
+    if (event->type() == QEvent::EnabledChange && isEnabled() && focusBeforeAbout_) {
+        focusBeforeAbout_->setFocus(Qt::ActiveWindowFocusReason);
+        focusBeforeAbout_.clear();
+    }
+    QWidget::changeEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: look commands up while typing, read their descriptions,
 // search the descriptions, add commands to the base.
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -47,6 +48,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void bindHandlers();
@@ -77,4 +79,5 @@ private:
     bool addMode = false;
     bool searchMode = false;
     bool centred_ = false;
+    QPointer<QWidget> focusBeforeAbout_;
 };

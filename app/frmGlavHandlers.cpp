@@ -50,6 +50,7 @@ void TfrmGlav::btCfgViewerClick() {
 void TfrmGlav::btAboutClick() {
     // The About box enables the window again when it closes.
     if (!OnShowAbout) return;
+    focusBeforeAbout_ = focusWidget();
     setEnabled(false);
     OnShowAbout();
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The order of the sorted command list: letter case ignored (the system's
-// upper-casing), then the bytes themselves so that equal-looking names
-// keep a fixed order.
+// The order of the sorted command list, as the platform's sorted list box
+// sorts: letter case ignored; punctuation and symbols before digits, digits
+// before letters, Latin before Cyrillic (Ё after Е); a hyphen or an
+// apostrophe does not count, so -attack stands beside attack. Names equal so
+// far keep a fixed order by their bytes.
 #include <string>
 #include <vector>
 

@@ -1,12 +1,13 @@
 #include "FontFit.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <algorithm>
 
 namespace {
 
-constexpr qreal kStep = 0.05;
-constexpr int kMostSteps = 40;  // -2 px: tighter than this no text stays readable
+constexpr int kNarrowest = 85;  // percent of the face's width: narrower, letters lose their shapes
+constexpr int kSmallerBy = 2;   // pixels below the designed size: smaller, letters lose their detail
 
 QString trimmedRight(const QString& line) {
     qsizetype end = line.size();
@@ -23,12 +24,16 @@ qreal widest(const QFont& font, const QStringList& lines) {
 
 }  // namespace
 
-qreal letterSpacingToFit(QFont font, const QStringList& lines, qreal width) {
-    qreal spacing = 0;
-    for (int step = 0; step <= kMostSteps; ++step) {
-        spacing = -step * kStep;
-        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-        if (widest(font, lines) <= width) break;
+QFont fontToFit(QFont font, const QStringList& lines, qreal width) {
+    if (widest(font, lines) <= width) return font;
+    const int designed = QFontInfo(font).pixelSize();
+    for (int size = designed; size >= designed - kSmallerBy; --size) {
+        font.setPixelSize(size);
+        // Hinting makes widths uneven in the stretch: every step is tried.
+        for (int stretch = QFont::Unstretched; stretch >= kNarrowest; --stretch) {
+            font.setStretch(stretch);
+            if (widest(font, lines) <= width) return font;
+        }
     }
-    return spacing;
+    return font;
 }

@@ -1,9 +1,12 @@
 #pragma once
 // Layouts were made for the Windows faces; a wider face standing in for one
-// can be drawn a little tighter so designed lines still fit their box.
+// is drawn narrower, and only then smaller, so designed lines still fit their
+// box. Letter spacing is never tightened: glyphs stand at whole pixels, so
+// any tightening closes the gap between some letters ("rn" reads as "m").
 #include <QFont>
 #include <QStringList>
 
-// The letter spacing in pixels (0 or negative) at which every line, trailing
-// blanks aside, fits the width in the given font.
-qreal letterSpacingToFit(QFont font, const QStringList& lines, qreal width);
+// The font, narrowed or made smaller no more than needed, in which every
+// line, trailing blanks aside, fits the width; the tightest tried when none
+// does.
+QFont fontToFit(QFont font, const QStringList& lines, qreal width);

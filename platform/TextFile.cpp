@@ -16,7 +16,17 @@ std::string createError(const std::string& path) { return "Cannot create file " 
 // takes UTF-8, so a folder with Cyrillic letters still works.
 std::string native(const std::string& path) { return cp1251::toUtf8(path); }
 
-std::FILE* openFile(const std::string& path, const char* mode) { return std::fopen(native(path).c_str(), mode); }
+// A folder opens for reading here but is no file to read: it fails to open,
+// as it does on the platform the program was made for.
+std::FILE* openFile(const std::string& path, const char* mode) {
+    std::FILE* f = std::fopen(native(path).c_str(), mode);
+    struct stat st {};
+    if (f && ::fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
+        std::fclose(f);
+        return nullptr;
+    }
+    return f;
+}
 
 std::string readAll(std::FILE* f) {
     std::string data;

@@ -5,6 +5,7 @@
 
 #include "CommandBase.h"
 #include "Cp1251.h"
+#include "DarkScrollBars.h"
 #include "Dialogs.h"
 #include "EditQueries.h"
 #include "FormBorder.h"
@@ -76,6 +77,8 @@ TfrmCfgView::TfrmCfgView(const CommandBase& base, QWidget* parent)
     memo.HotSpot().Underlined = false;
     memo.HotSpot().Active = false;
     ui->memoTips2->installEventFilter(new NoReturnFilter(ui->memoTips2));
+    darkenScrollBars(ui->memoView);
+    darkenScrollBars(ui->memoTips2);
     bindHandlers();
     guarded([this] { FormCreate(); });
 }

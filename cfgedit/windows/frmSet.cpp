@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "Application.h"
+#include "CheckBoxLook.h"
 #include "ClickFilter.h"
 #include "Cp1251.h"
 #include "Dialogs.h"
@@ -21,6 +22,7 @@ TfrmSet::TfrmSet(SettingsTarget& editor, QWidget* parent)
       ui(std::make_unique<Ui::frmSet>()),
       editor_(editor) {
     ui->setupUi(this);
+    dressCheckBoxes(this);
     setBorderStyle(this, TFormBorderStyle::bsSingle);
     centreOnScreen(this);
     const EditorSettings form;
@@ -137,10 +139,15 @@ void TfrmSet::setAutoLoad(bool on) {
 }
 
 void TfrmSet::showFontName(const std::string& name) {
-    QFont font = ui->lblFontName->font();
+    QLabel* label = ui->lblFontName;
+    QFont font = label->font();
     font.setFamily(toQString(name));
-    ui->lblFontName->setFont(font);
-    ui->lblFontName->setText(toQString(name));
+    label->setFont(font);
+    // Centred, a name too long for the label would lose both ends.
+    const QString full = toQString(name);
+    const QString shown = QFontMetrics(font).elidedText(full, Qt::ElideRight, label->contentsRect().width());
+    label->setText(shown);
+    label->setToolTip(shown == full ? QString() : full);
 }
 
 void TfrmSet::lblFontNameClick() {

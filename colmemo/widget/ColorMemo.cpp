@@ -33,9 +33,13 @@ void TColorMemo::SetColorLimMax(int Value) {
 
 void TColorMemo::SetColor(TColor Value) {
     color_ = Value;
-    QPalette p = palette();
-    p.setColor(QPalette::Base, toQColor(Value));
-    setPalette(p);
+    // The viewport paints the background; once a style sheet has polished
+    // it, it holds a palette of its own that no longer follows the memo's.
+    for (QWidget* w : {static_cast<QWidget*>(this), viewport()}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Base, toQColor(Value));
+        w->setPalette(p);
+    }
 }
 
 void TColorMemo::SetFontColor(TColor Value) {

@@ -121,6 +121,28 @@ TEST_F(AboutBox, SignatureShowsInItsColours) {
     EXPECT_GT(maroon, 10);
 }
 
+// Where the text left of position ends, in the box's viewport.
+int xAt(QTextEdit* memo, int position) {
+    QTextCursor cursor(memo->document());
+    cursor.setPosition(position);
+    return memo->cursorRect(cursor).x();
+}
+
+TEST_F(AboutBox, TextFitsTheBoxLettersApartAndTheSignatureAtTheRightEdge) {
+    open();
+    auto* memo = child<QTextEdit>("memoAbout");
+    const int right = memo->viewport()->width() - int(memo->document()->documentMargin());
+    for (QTextBlock line = memo->document()->begin(); line.isValid(); line = line.next()) {
+        qsizetype length = line.text().size();
+        while (length > 0 && line.text()[length - 1] == ' ') --length;  // trailing blanks may run past
+        EXPECT_LE(xAt(memo, line.position() + int(length)), right) << line.text().toStdString();
+        for (auto it = line.begin(); !it.atEnd(); ++it)
+            EXPECT_GE(it.fragment().charFormat().fontLetterSpacing(), 0) << line.text().toStdString();
+    }
+    const int signatureEnd = int(memo->toPlainText().lastIndexOf("Pelda")) + 5;
+    EXPECT_GE(xAt(memo, signatureEnd), right - 2);
+}
+
 TEST_F(AboutBox, MainWindowTakesNoClicksUntilABackgroundClickClosesTheBox) {
     QSignalSpy clicks(mainButton, &QPushButton::clicked);
     for (int round = 0; round < 2; ++round) {

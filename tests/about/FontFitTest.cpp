@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 
 #include "FontFit.h"
 
 namespace {
+
+const QString kWide = "Quake  3  Arena  v1.32,  OSP  Tourney v1.03a,";
 
 QFont face() {
     QFont font("DejaVu Sans");
@@ -12,29 +15,42 @@ QFont face() {
     return font;
 }
 
-qreal width(QFont font, qreal spacing, const QString& text) {
-    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-    return QFontMetricsF(font).horizontalAdvance(text);
+qreal width(const QFont& font, const QString& text) { return QFontMetricsF(font).horizontalAdvance(text); }
+
+QFont with(QFont font, int pixels, int stretch) {
+    font.setPixelSize(pixels);
+    font.setStretch(stretch);
+    return font;
 }
 
-TEST(FontFit, LinesThatFitKeepTheirSpacing) {
-    EXPECT_EQ(letterSpacingToFit(face(), {"short", "lines"}, 200), 0);
+TEST(FontFit, LinesThatFitKeepTheirFont) {
+    EXPECT_EQ(fontToFit(face(), {"short", "lines"}, 200), face());
     // Trailing blanks may run past the edge.
     const QString line = "Defrag, GTV.";
-    EXPECT_EQ(letterSpacingToFit(face(), {line + QString(40, ' ')}, width(face(), 0, line) + 1), 0);
+    EXPECT_EQ(fontToFit(face(), {line + QString(40, ' ')}, width(face(), line) + 1), face());
 }
 
-TEST(FontFit, TooWideLinesAreDrawnTighterUntilTheWidestFits) {
-    const QString wide = "Quake  3  Arena  v1.32,  OSP  Tourney v1.03a,";
-    const qreal room = width(face(), 0, wide) - 15;
-    const qreal spacing = letterSpacingToFit(face(), {"short", wide}, room);
-    EXPECT_LT(spacing, 0);
-    EXPECT_LE(width(face(), spacing, wide), room);
-    EXPECT_GT(width(face(), spacing + 0.1, wide), room);  // no tighter than needed
+TEST(FontFit, TooWideLinesAreNarrowedNoMoreThanNeeded) {
+    const qreal room = width(face(), kWide) - 15;
+    const QFont fitted = fontToFit(face(), {"short", kWide}, room);
+    EXPECT_EQ(QFontInfo(fitted).pixelSize(), 11);
+    EXPECT_LT(fitted.stretch(), 100);
+    EXPECT_LE(width(fitted, kWide), room);
+    EXPECT_GT(width(with(face(), 11, fitted.stretch() + 1), kWide), room);
+    EXPECT_EQ(fitted.letterSpacing(), 0) << "letters keep their gaps";
+}
+
+TEST(FontFit, SmallerOnlyWhenNarrowingIsNotEnough) {
+    const qreal room = width(with(face(), 11, 85), kWide) - 10;
+    const QFont fitted = fontToFit(face(), {kWide}, room);
+    EXPECT_EQ(QFontInfo(fitted).pixelSize(), 10);
+    EXPECT_LE(width(fitted, kWide), room);
 }
 
 TEST(FontFit, NeverTighterThanReadable) {
-    EXPECT_DOUBLE_EQ(letterSpacingToFit(face(), {"far too long for the room"}, 5), -2.0);
+    const QFont fitted = fontToFit(face(), {"far too long for the room"}, 5);
+    EXPECT_EQ(QFontInfo(fitted).pixelSize(), 9);
+    EXPECT_EQ(fitted.stretch(), 85);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "GlavFixture.h"
 #include "TextFile.h"
+#include "frmAbout.h"
 
 namespace {
 
@@ -48,6 +49,25 @@ TEST_F(AddMode, LeavingTheInputOnAKnownNameWarnsAndComesBack) {
     EXPECT_EQ(dir.read("base.tnw"), w1251(kGlavBase));
 }
 
+TEST_F(AddMode, AboutBoxLeavesTheTypedNameAndDescriptionAlone) {
+    TfrmAbout about;
+    about.setMainWindow(win.get());
+    win->OnShowAbout = [&] { about.show(); };
+    enter("ZoomFov", "my text");
+    click("btAbout");
+    EXPECT_TRUE(about.isVisible());
+    EXPECT_FALSE(win->isEnabled());
+    EXPECT_EQ(services.beeps, 0) << "no duplicate test";
+    EXPECT_EQ(tip(), "");
+
+    QTest::mouseClick(&about, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(win->isEnabled());
+    EXPECT_EQ(win->focusWidget(), input()) << "the focus comes back to the name";
+    EXPECT_EQ(input()->text(), "ZoomFov");
+    EXPECT_EQ(memo()->toPlainText(), "my text");
+    EXPECT_EQ(services.beeps, 0);
+}
+
 TEST_F(AddMode, EmptyNameBeepsAndWritesNothing) {
     input()->clear();
     click("btOK");
@@ -62,7 +82,9 @@ TEST_F(AddMode, NameThatWouldBreakTheFileIsRefused) {
         input()->setText(name);
         click("btOK");
         EXPECT_EQ(services.beeps, 1);
-        EXPECT_EQ(tip(), u("Недопустимый символ в имени команды!"));
+        EXPECT_EQ(tip(), u("Недопустимый символ в имени!"));
+        const QLabel* lblTip = child<QLabel>("lblTip");
+        EXPECT_LE(QFontMetricsF(lblTip->font()).horizontalAdvance(tip()), lblTip->width()) << "read whole";
         EXPECT_EQ(dir.read("base.tnw"), w1251(kGlavBase));
     }
 }

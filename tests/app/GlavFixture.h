@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <memory>
 
+#include "Fonts.h"
 #include "RecordingServices.h"
 #include "TestFiles.h"
 #include "frmGlav.h"
@@ -31,6 +32,7 @@ inline QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 class GlavTest : public testing::Test {
 protected:
     void SetUp() override {
+        fonts::installSubstitutes();  // texts are measured in the faces start-up picks
         dir.write("base.tnw", w1251(kGlavBase));
         win = std::make_unique<TfrmGlav>();
         ASSERT_TRUE(win->FormCreate());

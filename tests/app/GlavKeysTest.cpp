@@ -49,6 +49,32 @@ TEST_F(GlavTest, EnterInTheListShowsTheSelectedOrElseTheFirstDescription) {
     EXPECT_EQ(memo()->toPlainText(), u("Показывать оружие."));
 }
 
+TEST_F(GlavTest, TabMovesTheFocusInsteadOfBeingTyped) {
+    type("cg");
+    QTest::keyClick(input(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), list());
+
+    click("btNew");
+    type("cg_new");
+    QTest::keyClick(input(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), memo()) << "name -> description";
+    QTest::keyClick(memo(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), input()) << "and back";
+    EXPECT_EQ(input()->text(), "cg_new");
+    EXPECT_EQ(memo()->toPlainText(), u("Введите описание"));
+    EXPECT_EQ(services.beeps, 0);
+}
+
+TEST_F(GlavTest, ClickOnTheNameAlreadySelectedShowsItsDescriptionAgain) {
+    type("cg");
+    const QPoint gun = list()->visualItemRect(list()->item(3)).center();
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, gun);
+    ASSERT_EQ(memo()->toPlainText(), u("Показывать оружие."));
+    memo()->clear();
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, gun);
+    EXPECT_EQ(memo()->toPlainText(), u("Показывать оружие."));
+}
+
 TEST_F(GlavTest, EnterInAnEmptyListShowsNothing) {
     list()->setFocus();
     QTest::keyClick(list(), Qt::Key_Return);

@@ -16,6 +16,14 @@ TEST_F(GlavTest, ListsNamesByStartOrInclusionAsYouType) {
     EXPECT_EQ(items(), QStringList());
 }
 
+TEST_F(GlavTest, ListKeepsTheSortedListBoxsOrder) {
+    dir.write("base.tnw", "[gamedate]\r\n[g2]\r\n[g_gametype]\r\n[G_SPEED]\r\n[-gesture]\r\n[+gesture]\r\n");
+    win->LoadBase();
+    click("rbInclude");
+    type("g");
+    EXPECT_EQ(items(), QStringList({"+gesture", "g_gametype", "G_SPEED", "g2", "gamedate", "-gesture"}));
+}
+
 TEST_F(GlavTest, AnExactNameShowsTheDescriptionOfItsLastEntry) {
     type("ZOOMFOV");
     EXPECT_EQ(memo()->toPlainText(), u("Угол обзора при зуме."));

@@ -76,11 +76,22 @@ TEST(Walks, SurviveABaseReloadedByAnEventBetweenEntries) {
     EXPECT_FALSE(commandExists(base, "c", reloadSmaller));
 }
 
-TEST(NameOrder, IgnoresCaseThenKeepsAFixedOrder) {
-    std::vector<std::string> names = {"cg_fov", "ABD",      "CG", w1251("а"), "abc",
-                                      "cg",     w1251("Ж"), "z",  w1251("ё"), "cg"};
-    sortNames(names);
-    EXPECT_EQ(names, (Names{"abc", "ABD", "CG", "cg", "cg", "cg_fov", "z", w1251("ё"), w1251("а"), w1251("Ж")}));
+TEST(NameOrder, SortsAsThePlatformsSortedListBox) {
+    const struct {
+        Names given, sorted;
+    } cases[] = {
+        {{"gamedate", "g_gametype", "g2", "g+"}, {"g+", "g_gametype", "g2", "gamedate"}},  // symbols, digits, letters
+        {{"cg_fov", "ABD", "CG", "abc", "cg", "z", "cg"}, {"abc", "ABD", "CG", "cg", "cg", "cg_fov", "z"}},
+        {{"attack2", "-attack", "+attack", "attack"},
+         {"+attack", "-attack", "attack", "attack2"}},  // '-' does not count
+        {{w1251("ж"), w1251("Ё"), "z", w1251("а"), w1251("е"), w1251("ёж")},
+         {"z", w1251("а"), w1251("е"), w1251("Ё"), w1251("ёж"), w1251("ж")}},
+    };
+    for (const auto& c : cases) {
+        Names names = c.given;
+        sortNames(names);
+        EXPECT_EQ(names, c.sorted);
+    }
 }
 
 }  // namespace

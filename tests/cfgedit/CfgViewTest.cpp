@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QTest>
+#include <filesystem>
 
 #include "EditQueries.h"
 #include "EditorWindows.h"
@@ -83,19 +84,23 @@ TEST_F(CfgView, OpenMakesEveryBreakCrLfAndReportsDone) {
 }
 
 TEST_F(CfgView, UnreadableConfigIsReportedAndLeavesTheMemoEmpty) {
-    open("a.cfg", "bind x y");
-    w.editorChild<QLabel>("lblCmd")->setText("bind");
-    w.dialogs.paths.push_back(w.dir.path("missing.cfg"));
-    w.click(w.editorChild<QToolButton>("btOpen"));
+    std::filesystem::create_directory(w.dir.path("folder.cfg"));
+    for (const char* name : {"missing.cfg", "folder.cfg"}) {
+        open("a.cfg", "bind x y");
+        w.editorChild<QLabel>("lblCmd")->setText("bind");
+        w.services.errors.clear();
+        w.dialogs.paths.push_back(w.dir.path(name));
+        w.click(w.editorChild<QToolButton>("btOpen"));
 
-    ASSERT_EQ(w.services.errors.size(), 1u);
-    EXPECT_EQ(w.services.errors[0], "Cannot open file " + w.dir.path("missing.cfg"));
-    EXPECT_EQ(w.memoText(), "");
-    EXPECT_EQ(lblCmd(), "");
-    EXPECT_EQ(tips(), w1251("Неизвестную команду можно выделить и добавить"));
-    EXPECT_EQ(w.caption(&w.editor()), w1251("Анализ файла, ждите..."));
-    EXPECT_EQ(screen::cursor(), screen::crDefault);
-    EXPECT_EQ(w.dialogs.titles.back(), w1251("Открытие конфига"));
+        ASSERT_EQ(w.services.errors.size(), 1u) << name;
+        EXPECT_EQ(w.services.errors[0], "Cannot open file " + w.dir.path(name));
+        EXPECT_EQ(w.memoText(), "") << name;
+        EXPECT_EQ(lblCmd(), "") << name;
+        EXPECT_EQ(tips(), w1251("Неизвестную команду можно выделить и добавить"));
+        EXPECT_EQ(w.caption(&w.editor()), w1251("Анализ файла, ждите..."));
+        EXPECT_EQ(screen::cursor(), screen::crDefault);
+        EXPECT_EQ(w.dialogs.titles.back(), w1251("Открытие конфига"));
+    }
 }
 
 TEST_F(CfgView, FontFromTheFirstLineOnlyWhenAskedAndSpelledExactly) {

@@ -5,13 +5,16 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QLocale>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <filesystem>
 
 #include "EditQueries.h"
 #include "EditorWindows.h"
+#include "Fonts.h"
 #include "QtColor.h"
 #include "QtText.h"
+#include "Readability.h"
 #include "settings/SettingsWriter.h"
 
 namespace {
@@ -31,6 +34,11 @@ protected:
     QLineEdit* path() { return w.settingsChild<QLineEdit>("txtAutoLoad"); }
     QLabel* label(const char* name) { return w.settingsChild<QLabel>(name); }
     TColor memoBackground() { return w.memo().Color(); }
+    // Part of a control as the shown form paints it, background and all.
+    QImage onTheForm(QWidget* control, const QRect& part) {
+        const QRect where(control->mapTo(&w.settings(), part.topLeft()), part.size());
+        return w.settings().grab().toImage().copy(where);
+    }
     TColor memoText() { return w.memo().FontColor(); }
 
     EditorWindows w;
@@ -147,6 +155,16 @@ TEST_F(SettingsWindow, RuleColoursRebuildTheRulesOtherColoursDoNot) {
         << "the dialog opens with its last choice, green the first time";
 }
 
+TEST_F(SettingsWindow, BackgroundShowsAtOnceInTheShownEditor) {
+    w.start();
+    w.editor().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.editor()));
+    w.dialogs.colorAnswers = {colors::rgb(10, 120, 200)};
+    w.click(label("lblFonColor"));
+    const QImage shot = w.memo().viewport()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() - 5), QColor(10, 120, 200));
+}
+
 TEST_F(SettingsWindow, FontDialogStartsFromTheEditorsFont) {
     w.start();
     w.dialogs.fontAnswers = {FontChoice{"Courier New", 14}};
@@ -157,6 +175,42 @@ TEST_F(SettingsWindow, FontDialogStartsFromTheEditorsFont) {
     EXPECT_EQ(w.memo().font().family(), "Courier New");
     EXPECT_EQ(w.memo().font().pointSize(), 14);
     EXPECT_EQ(label("lblFontName")->text(), "Courier New");
+}
+
+TEST_F(SettingsWindow, LongFontNameLosesItsEndOnly) {
+    w.start();
+    const std::string name = "Long Font Family Name That Does Not Fit";
+    w.dialogs.fontAnswers = {FontChoice{name, 10}};
+    w.click(label("lblFontName"));
+    const QLabel* shown = label("lblFontName");
+    EXPECT_TRUE(shown->text().startsWith("Long Font")) << shown->text().toStdString();
+    EXPECT_TRUE(shown->text().endsWith(QChar(0x2026)));
+    EXPECT_LE(QFontMetricsF(shown->font()).horizontalAdvance(shown->text()), shown->width());
+    EXPECT_EQ(shown->toolTip(), QString::fromStdString(name));
+    EXPECT_EQ(w.memo().font().family(), QString::fromStdString(name)) << "the editor takes the whole name";
+}
+
+TEST_F(SettingsWindow, CheckBoxCaptionsReadWholeAndTicksStandOut) {
+    fonts::installSubstitutes();
+    w.start();
+    w.settings().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.settings()));
+    const struct {
+        const char* name;
+        QRect designed;
+    } boxes[] = {{"cbAutoLoad", {16, 144, 89, 17}}, {"cbAutoFont", {8, 40, 345, 17}}, {"cbAutoDate", {8, 64, 345, 17}}};
+    for (const auto& b : boxes) {
+        QCheckBox* checkBox = box(b.name);
+        checkBox->setChecked(true);
+        EXPECT_EQ(checkBox->geometry(), b.designed);
+        QStyleOptionButton option;
+        option.initFrom(checkBox);
+        const QRect caption = checkBox->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, checkBox);
+        const QRect indicator = checkBox->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, checkBox);
+        EXPECT_LE(QFontMetricsF(checkBox->font()).horizontalAdvance(checkBox->text()), caption.width()) << b.name;
+        EXPECT_GE(inkContrast(onTheForm(checkBox, caption)), kReadable) << b.name;
+        EXPECT_GE(inkContrast(onTheForm(checkBox, indicator)), kReadable) << b.name << ": the tick";
+    }
 }
 
 TEST_F(SettingsWindow, AutoLoadBoxAndPathField) {
