@@ -3,14 +3,16 @@
 # make bench  — benchmarks; figures also in build/bench.json
 # make fuzz   — every fuzzer for FUZZ_SECONDS seconds
 # make format — applies .clang-format to every source; format-check only tells
+# make test-windows — the pure libraries' tests, cross-built for Windows, under Wine
 BUILD        ?= build
 ASAN_BUILD   ?= build-asan
 FUZZ_BUILD   ?= build-fuzz
+WIN_BUILD    ?= build-windows
 FUZZ_SECONDS ?= 60
 JOBS         ?= $(shell nproc)
 CMAKE_FLAGS  ?=
 
-.PHONY: deps build run test test-asan bench fuzz base format format-check clean
+.PHONY: deps build run test test-asan test-windows bench fuzz base format format-check clean
 
 deps:
 	@./tools/install-deps.sh
@@ -32,6 +34,12 @@ test-asan:
 	@$(MAKE) --no-print-directory test BUILD=$(ASAN_BUILD) \
 	  CMAKE_FLAGS="-DTARNWELL_SANITIZE=ON -DTARNWELL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
 
+test-windows: deps
+	@cmake -S . -B $(WIN_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/MingwW64.cmake -DTARNWELL_CORE_ONLY=ON \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(WIN_BUILD) -j $(JOBS)
+	@cd $(WIN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
 bench: build
 	@cd $(BUILD) && ./bench/tarnwell_bench --benchmark_out=bench.json --benchmark_out_format=json
 
@@ -51,4 +59,4 @@ base: build
 	@$(BUILD)/tools/basegen/make_base resources/base-src resources/base.tnw
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WIN_BUILD)
