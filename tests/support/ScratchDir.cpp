@@ -9,7 +9,7 @@
 
 namespace {
 
-std::filesystem::path utf8Path(const std::string& utf8) {
+std::filesystem::path nativePath(const std::string& utf8) {
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
@@ -27,6 +27,13 @@ std::filesystem::path freshFolder() {
 
 std::string w1251(std::string_view utf8) { return cp1251::fromUtf8(utf8); }
 
+std::string fileBytes(const std::string& utf8Path) {
+    std::ifstream in(nativePath(utf8Path), std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
 ScratchDir::ScratchDir() : dir_(freshFolder()) {}
 
 ScratchDir::~ScratchDir() {
@@ -40,12 +47,7 @@ std::string ScratchDir::path(const std::string& name) const {
 }
 
 void ScratchDir::write(const std::string& name, std::string_view bytes) const {
-    std::ofstream(utf8Path(path(name)), std::ios::binary) << bytes;
+    std::ofstream(nativePath(path(name)), std::ios::binary) << bytes;
 }
 
-std::string ScratchDir::read(const std::string& name) const {
-    std::ifstream in(utf8Path(path(name)), std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+std::string ScratchDir::read(const std::string& name) const { return fileBytes(path(name)); }

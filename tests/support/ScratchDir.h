@@ -7,6 +7,9 @@
 
 std::string w1251(std::string_view utf8);
 
+// The whole file at a UTF-8 path; empty when there is none.
+std::string fileBytes(const std::string& utf8Path);
+
 // A fresh folder of its own, removed with everything in it at the end.
 class ScratchDir {
 public:
