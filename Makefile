@@ -3,16 +3,19 @@
 # make bench  — benchmarks; figures also in build/bench.json
 # make fuzz   — every fuzzer for FUZZ_SECONDS seconds
 # make format — applies .clang-format to every source; format-check only tells
+# make install  — into PREFIX (default /usr/local), under DESTDIR when given
+# make package  — a .deb in the build folder
 # make test-windows — the pure libraries' tests, cross-built for Windows, under Wine
 BUILD        ?= build
 ASAN_BUILD   ?= build-asan
 FUZZ_BUILD   ?= build-fuzz
 WIN_BUILD    ?= build-windows
+PREFIX       ?= /usr/local
 FUZZ_SECONDS ?= 60
 JOBS         ?= $(shell nproc)
 CMAKE_FLAGS  ?=
 
-.PHONY: deps build run test test-asan test-windows bench fuzz base format format-check clean
+.PHONY: deps build run test test-asan test-windows install package bench fuzz base format format-check clean
 
 deps:
 	@./tools/install-deps.sh
@@ -23,6 +26,7 @@ build: deps
 
 run: build
 	@cp resources/base.tnw $(BUILD)/bin/base.tnw
+	@[ -e $(BUILD)/bin/cfg.tnw ] || cp resources/cfg.tnw $(BUILD)/bin/cfg.tnw
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "No display to show the window on: start it under Xvfb with 'xvfb-run -a make run'."; exit 1; fi
 	@cd $(BUILD)/bin && ./tarnwell
@@ -39,6 +43,12 @@ test-windows: deps
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(WIN_BUILD) -j $(JOBS)
 	@cd $(WIN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 bench: build
 	@cd $(BUILD) && ./bench/tarnwell_bench --benchmark_out=bench.json --benchmark_out_format=json
