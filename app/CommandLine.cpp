@@ -4,7 +4,10 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTranslator>
+#include <algorithm>
 #include <map>
+#include <set>
+#include <string_view>
 
 #include "Cp1251.h"
 #include "QtText.h"
@@ -44,6 +47,8 @@ public:
 }  // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments) {
+    QCoreApplication::setApplicationName("tarnwell");
+    QCoreApplication::setApplicationVersion(TARNWELL_VERSION);
     const ParserTexts texts;
     QCommandLineParser parser;
     parser.setApplicationDescription(text("Консольные команды Quake 3 Arena с описаниями и редактор конфигов."));
@@ -57,4 +62,9 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     const QStringList files = parser.positionalArguments();
     if (!files.isEmpty()) commandLine.configFile = fromQString(QFileInfo(files.front()).absoluteFilePath());
     return commandLine;
+}
+
+bool wantsHelpOrVersion(int argc, const char* const* argv) {
+    const std::set<std::string_view> asks = {"-h", "--help", "-?", "--help-all", "-v", "--version"};
+    return std::any_of(argv + 1, argv + argc, [&](const char* arg) { return asks.count(arg) > 0; });
 }

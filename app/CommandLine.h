@@ -11,3 +11,7 @@ struct CommandLine {
 };
 
 CommandLine parseCommandLine(const QStringList& arguments);
+
+// Help or version asked for: these print without a display, before any window
+// system is needed.
+bool wantsHelpOrVersion(int argc, const char* const* argv);

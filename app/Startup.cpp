@@ -65,8 +65,6 @@ void AppWindows::openConfig(const std::string& path) {
 }
 
 std::unique_ptr<AppWindows> startProgram(const QStringList& arguments) {
-    QCoreApplication::setApplicationName("tarnwell");
-    QCoreApplication::setApplicationVersion(TARNWELL_VERSION);
     const CommandLine commandLine = parseCommandLine(arguments);
     installHotSpotCursor();
     application::setTitle("Tarnwell");

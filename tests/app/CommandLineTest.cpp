@@ -1,6 +1,7 @@
 // A config named on the command line, as a file manager's "Open with" passes it.
 #include <QDir>
 
+#include "CommandLine.h"
 #include "GlavFixture.h"
 #include "QtText.h"
 #include "Startup.h"
@@ -43,6 +44,19 @@ TEST_F(CommandLine, AFileThatCannotBeReadGetsTheErrorBoxAndAnEmptyEditor) {
     EXPECT_EQ(services.errors, std::vector<std::string>{"Cannot open file " + dir.path("none.cfg")});
     EXPECT_TRUE(windows->frmCfgView().isVisible());
     EXPECT_TRUE(windows->frmCfgView().memoView().toPlainText().isEmpty());
+}
+
+TEST(CommandLineText, HelpAndVersionAreToldApartBeforeAnyWindowSystem) {
+    const struct {
+        std::vector<const char*> argv;
+        bool textOnly;
+    } cases[] = {
+        {{"tarnwell", "--help"}, true},         {{"tarnwell", "-h"}, true}, {{"tarnwell", "--version"}, true},
+        {{"tarnwell", "a.cfg", "-v"}, true},    {{"tarnwell"}, false},      {{"tarnwell", "a.cfg"}, false},
+        {{"tarnwell", "--helpful.cfg"}, false}, {{"--help"}, false},  // the program's own name is no option
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(wantsHelpOrVersion(int(c.argv.size()), c.argv.data()), c.textOnly) << c.argv.back();
 }
 
 TEST_F(CommandLine, WithoutArgumentsOnlyTheMainWindowShows) {

@@ -32,9 +32,7 @@ const std::string kUpgradeCommand = "tw_upgrade_check";  // run-installed.sh add
 std::string home() { return qEnvironmentVariable("HOME").toStdString(); }
 std::string userBase() { return home() + "/.local/share/tarnwell/base.tnw"; }
 std::string userSettings() { return home() + "/.config/tarnwell/cfg.tnw"; }
-std::string shippedBase() {
-    return QApplication::applicationDirPath().toStdString() + "/../share/tarnwell/base.tnw";
-}
+std::string shippedBase() { return QApplication::applicationDirPath().toStdString() + "/../share/tarnwell/base.tnw"; }
 
 class InstalledSession : public testing::Test {
 protected:
