@@ -42,7 +42,7 @@ std::vector<std::string_view> piecesOf(std::string_view bytes) {
 
 bool alreadyHeld(std::string_view piece, const std::set<Entry>& entries) {
     const CommandBase base = loaded(piece);
-    if (base.baseCount() != 1) return false;  // no header: lines of the entry before
+    if (base.baseCount() != 1) return false;  // no header: lines that go on the entry before
     return entries.count({base.entry(1).cmd, base.entry(1).tip}) > 0;
 }
 
