@@ -3,14 +3,19 @@
 # make bench  — benchmarks; figures also in build/bench.json
 # make fuzz   — every fuzzer for FUZZ_SECONDS seconds
 # make format — applies .clang-format to every source; format-check only tells
+# make install  — into PREFIX (default /usr/local), under DESTDIR when given
+# make package  — a .deb in the build folder
+# make test-windows — the pure libraries' tests, cross-built for Windows, under Wine
 BUILD        ?= build
 ASAN_BUILD   ?= build-asan
 FUZZ_BUILD   ?= build-fuzz
+WIN_BUILD    ?= build-windows
+PREFIX       ?= /usr/local
 FUZZ_SECONDS ?= 60
 JOBS         ?= $(shell nproc)
 CMAKE_FLAGS  ?=
 
-.PHONY: deps build run test test-asan bench fuzz base format format-check update-references clean
+.PHONY: deps build run test test-asan test-windows install package bench fuzz base format format-check update-references clean
 
 deps:
 	@./tools/install-deps.sh
@@ -21,6 +26,7 @@ build: deps
 
 run: build
 	@cp resources/base.tnw $(BUILD)/bin/base.tnw
+	@[ -e $(BUILD)/bin/cfg.tnw ] || cp resources/cfg.tnw $(BUILD)/bin/cfg.tnw
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "No display to show the window on: start it under Xvfb with 'xvfb-run -a make run'."; exit 1; fi
 	@cd $(BUILD)/bin && ./tarnwell
@@ -31,6 +37,18 @@ test: build
 test-asan:
 	@$(MAKE) --no-print-directory test BUILD=$(ASAN_BUILD) \
 	  CMAKE_FLAGS="-DTARNWELL_SANITIZE=ON -DTARNWELL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
+
+test-windows: deps
+	@cmake -S . -B $(WIN_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/MingwW64.cmake -DTARNWELL_CORE_ONLY=ON \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(WIN_BUILD) -j $(JOBS)
+	@cd $(WIN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 bench: build
 	@cd $(BUILD) && ./bench/tarnwell_bench --benchmark_out=bench.json --benchmark_out_format=json
@@ -55,4 +73,4 @@ base: build
 	@$(BUILD)/tools/basegen/make_base resources/base-src resources/base.tnw
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WIN_BUILD)

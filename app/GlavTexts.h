@@ -4,7 +4,6 @@
 
 namespace glav {
 
-constexpr const char* kBaseFile = "base.tnw";
 constexpr const char* kBaseMissing = "Ошибка! Не могу найти файл базы base.tnw";
 constexpr const char* kCount = "Команд в базе :  ";
 constexpr const char* kFound = "Найдено команд: ";

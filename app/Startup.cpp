@@ -4,8 +4,12 @@
 #include <QLineEdit>
 
 #include "Application.h"
+#include "CommandLine.h"
+#include "DataFiles.h"
 #include "Fonts.h"
+#include "Guard.h"
 #include "QtText.h"
+#include "UserData.h"
 #include "frmAbout.h"
 #include "frmCfgView.h"
 #include "frmGlav.h"
@@ -17,6 +21,8 @@ AppWindows::AppWindows() = default;
 AppWindows::~AppWindows() = default;
 
 std::unique_ptr<AppWindows> AppWindows::create() {
+    // Installed: the user's copy of the base must stand before the main window loads it.
+    guarded([] { prepareUserData(dataFiles()); });
     std::unique_ptr<AppWindows> windows(new AppWindows);
     windows->frmGlav_ = std::make_unique<TfrmGlav>();
     if (!windows->frmGlav_->FormCreate()) return nullptr;
@@ -35,10 +41,7 @@ void AppWindows::wire() {
     TfrmCfgView* editor = frmCfgView_.get();
     about->setMainWindow(glav);
     glav->OnShowAbout = [about] { about->show(); };
-    glav->OnShowConfigEditor = [editor] {
-        editor->setWindowState(editor->windowState() & ~Qt::WindowMinimized);
-        editor->show();
-    };
+    glav->OnShowConfigEditor = [this] { showConfigEditor(); };
     glav->OnBaseAppended = [editor] { editor->BuildColorRules(); };
     editor->OnAddCommand = [glav](const std::string& selection) {
         glav->SetAddMode();
@@ -49,12 +52,32 @@ void AppWindows::wire() {
     };
 }
 
-int runProgram(QApplication& app) {
+void AppWindows::showConfigEditor() {
+    frmCfgView_->setWindowState(frmCfgView_->windowState() & ~Qt::WindowMinimized);
+    frmCfgView_->show();
+}
+
+void AppWindows::openConfig(const std::string& path) {
+    guarded([&] { frmCfgView_->OpenConfig(path); });
+    showConfigEditor();
+    frmCfgView_->raise();
+    frmCfgView_->activateWindow();
+}
+
+std::unique_ptr<AppWindows> startProgram(const QStringList& arguments) {
+    const CommandLine commandLine = parseCommandLine(arguments);
     installHotSpotCursor();
     application::setTitle("Tarnwell");
     fonts::installSubstitutes();
-    const std::unique_ptr<AppWindows> windows = AppWindows::create();
-    if (!windows) return 0;
+    std::unique_ptr<AppWindows> windows = AppWindows::create();
+    if (!windows) return nullptr;
     windows->frmGlav().show();
+    if (commandLine.configFile) windows->openConfig(*commandLine.configFile);
+    return windows;
+}
+
+int runProgram(QApplication& app) {
+    const std::unique_ptr<AppWindows> windows = startProgram(app.arguments());
+    if (!windows) return 0;
     return app.exec();
 }

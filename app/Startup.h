@@ -1,6 +1,8 @@
 #pragma once
 // Start and end of the program: its windows in their order of creation.
+#include <QStringList>
 #include <memory>
+#include <string>
 
 class QApplication;
 class TfrmAbout;
@@ -20,9 +22,14 @@ public:
     TfrmCfgView& frmCfgView() { return *frmCfgView_; }
     TfrmSet& frmSet() { return *frmSet_; }
 
+    // Opens a config in the editor and brings the editor up, as its button in
+    // the main window does; a file that cannot be read gets the error box.
+    void openConfig(const std::string& path);
+
 private:
     AppWindows();
     void wire();
+    void showConfigEditor();
 
     // Declared in creation order, so they are destroyed in reverse: the
     // settings window writes its file while the editor still exists.
@@ -31,5 +38,11 @@ private:
     std::unique_ptr<TfrmCfgView> frmCfgView_;
     std::unique_ptr<TfrmSet> frmSet_;
 };
+
+// Everything before the message loop: the program's names, the command line
+// (help, version and a wrong option end the program there), the user's files,
+// the windows with the main one shown, and a config named on the command line
+// opened. None when the base file is missing.
+std::unique_ptr<AppWindows> startProgram(const QStringList& arguments);
 
 int runProgram(QApplication& app);

@@ -1,9 +1,9 @@
 // The main window's work on the command base: load, append, look up, search.
-#include "Application.h"
 #include "BaseAppender.h"
 #include "BaseLoader.h"
 #include "BaseLookup.h"
 #include "Cp1251.h"
+#include "DataFiles.h"
 #include "EventPump.h"
 #include "GlavTexts.h"
 #include "Guard.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-std::string basePath() { return ProgramDir() + glav::kBaseFile; }
+std::string basePath() { return dataFiles().base; }
 
 std::string text(const char* utf8) { return cp1251::fromUtf8(utf8); }
 

@@ -12,7 +12,8 @@ void terminate();        // end the message loop
 
 }  // namespace application
 
-// The running executable's folder, ending with '/'; data files live there.
+// The running executable's folder, ending with '/'; a portable program keeps
+// its data files there (DataFiles.h).
 std::string ProgramDir();
 // Tests point the program at a folder of their own.
 void setProgramDir(const std::string& dir);

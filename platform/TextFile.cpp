@@ -1,9 +1,6 @@
 #include "TextFile.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include "Cp1251.h"
+#include "FileSystem.h"
 
 namespace {
 
@@ -11,22 +8,6 @@ constexpr char kEndOfFile = 26;
 
 std::string openError(const std::string& path) { return "Cannot open file " + path; }
 std::string createError(const std::string& path) { return "Cannot create file " + path; }
-
-// Paths travel as Windows-1251 bytes like all system text; the file system
-// takes UTF-8, so a folder with Cyrillic letters still works.
-std::string native(const std::string& path) { return cp1251::toUtf8(path); }
-
-// A folder opens for reading here but is no file to read: it fails to open,
-// as it does on the platform the program was made for.
-std::FILE* openFile(const std::string& path, const char* mode) {
-    std::FILE* f = std::fopen(native(path).c_str(), mode);
-    struct stat st {};
-    if (f && ::fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
-        std::fclose(f);
-        return nullptr;
-    }
-    return f;
-}
 
 std::string readAll(std::FILE* f) {
     std::string data;
@@ -39,7 +20,7 @@ std::string readAll(std::FILE* f) {
 }  // namespace
 
 TextReader::TextReader(const std::string& path) {
-    std::FILE* f = openFile(path, "rb");
+    std::FILE* f = files::open(path, "rb");
     if (!f) throw FileError(openError(path));
     load(f, path);
 }
@@ -72,7 +53,7 @@ std::string TextReader::readLine() {
 }
 
 TextWriter::TextWriter(const std::string& path, WriteMode mode) : path_(path) {
-    file_ = openFile(path, mode == WriteMode::Append ? "ab" : "wb");
+    file_ = files::open(path, mode == WriteMode::Append ? "ab" : "wb");
     if (!file_) throw FileError(mode == WriteMode::Append ? openError(path) : createError(path));
 }
 
@@ -97,7 +78,7 @@ void TextWriter::close() {
 }
 
 std::string readFileBytes(const std::string& path) {
-    std::FILE* f = openFile(path, "rb");
+    std::FILE* f = files::open(path, "rb");
     if (!f) throw FileError(openError(path));
     std::string data = readAll(f);
     const bool failed = std::ferror(f);
@@ -108,19 +89,16 @@ std::string readFileBytes(const std::string& path) {
 
 void writeFileAtomically(const std::string& path, std::string_view bytes) {
     const std::string temp = path + ".tmp~";
-    std::FILE* f = openFile(temp, "wb");
+    std::FILE* f = files::open(temp, "wb");
     if (!f) throw FileError(createError(path));
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     ok = std::fflush(f) == 0 && ok;
-    ok = fsync(fileno(f)) == 0 && ok;
+    ok = files::syncToDisk(f) && ok;
     ok = std::fclose(f) == 0 && ok;
-    if (!ok || std::rename(native(temp).c_str(), native(path).c_str()) != 0) {
-        std::remove(native(temp).c_str());
+    if (!ok || !files::replace(temp, path)) {
+        files::remove(temp);
         throw FileError(createError(path));
     }
 }
 
-bool fileExists(const std::string& path) {
-    struct stat st {};
-    return ::stat(native(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
+bool fileExists(const std::string& path) { return files::isRegularFile(path); }

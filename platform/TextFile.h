@@ -18,6 +18,7 @@ public:
 
     std::string readLine();
     bool atEnd() const { return pos_ >= data_.size(); }
+    size_t position() const { return pos_; }  // bytes read so far, line breaks included
 
     // Same reading rules over bytes already in memory. Tagged, so a string of
     // bytes is never taken for a path.

@@ -2,10 +2,10 @@
 
 #include <QCloseEvent>
 
-#include "Application.h"
 #include "CheckBoxLook.h"
 #include "ClickFilter.h"
 #include "Cp1251.h"
+#include "DataFiles.h"
 #include "Dialogs.h"
 #include "FormBorder.h"
 #include "FormPosition.h"
@@ -59,7 +59,7 @@ void TfrmSet::bindHandlers() {
     connect(ui->cbAutoDate, &QCheckBox::toggled, this, [this] { applyToEditor(SettingsLine::AutoDate); });
 }
 
-std::string TfrmSet::settingsPath() { return ProgramDir() + "cfg.tnw"; }
+std::string TfrmSet::settingsPath() { return dataFiles().settings; }
 
 void TfrmSet::FormCreate() { LoadSettings(); }
 
@@ -78,7 +78,7 @@ void TfrmSet::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmSet::LoadSettings() {
-    const std::string path = settingsPath();
+    const std::string path = dataFiles().settingsToRead();
     if (!fileExists(path)) return;
     const SettingsRead read = readSettingsFile(path, current());
     apply(read);

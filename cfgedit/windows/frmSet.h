@@ -1,6 +1,6 @@
 #pragma once
 // The settings window: the editor's font, five colours and three options,
-// kept in cfg.tnw in the program directory.
+// kept in cfg.tnw (DataFiles.h says where).
 #include <QWidget>
 #include <memory>
 #include <string>

@@ -18,7 +18,7 @@ protected:
         loadBaseFile(base, path());
         return base;
     }
-    ProgramDirFixture dir;
+    ScratchDir dir;
 };
 
 TEST_F(Appender, ZoomExampleGivesTheExactBytesAndLoadsBack) {

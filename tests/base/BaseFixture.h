@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "BaseLoader.h"
-#include "TestFiles.h"
+#include "ScratchDir.h"
 
 inline CommandBase baseOf(std::string_view utf8Text) {
     CommandBase base;

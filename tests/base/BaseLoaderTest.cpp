@@ -95,7 +95,7 @@ TEST(Loader, LetsEventsRunBeforeEveryLineEvenInAnEmptyFile) {
 }
 
 TEST(Loader, MissingFileRaisesTheOpenErrorAndLeavesTheTableEmpty) {
-    ProgramDirFixture dir;
+    ScratchDir dir;
     dir.write("base.tnw", "[a]\r\n");
     CommandBase base;
     loadBaseFile(base, dir.path("base.tnw"));

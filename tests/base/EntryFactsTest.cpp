@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "EntryFacts.h"
-#include "TestFiles.h"
+#include "ScratchDir.h"
 
 namespace {
 

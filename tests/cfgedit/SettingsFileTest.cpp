@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FileError.h"
-#include "TestFiles.h"
+#include "ScratchDir.h"
 #include "settings/SettingsReader.h"
 #include "settings/SettingsWriter.h"
 
@@ -108,7 +108,7 @@ TEST(SettingsFile, LineBreaksFollowTheProgramsReadingRules) {
 }
 
 TEST(SettingsFile, FileErrors) {
-    ProgramDirFixture dir;
+    ScratchDir dir;
     try {
         readSettingsFile(dir.path("cfg.tnw"), kForm);
         FAIL() << "missing file read";
@@ -120,7 +120,7 @@ TEST(SettingsFile, FileErrors) {
 }
 
 TEST(SettingsFile, RewritingReplacesTheWholeFile) {
-    ProgramDirFixture dir;
+    ScratchDir dir;
     dir.write("cfg.tnw", std::string(5000, 'x'));
     writeSettingsFile(dir.path("cfg.tnw"), kForm);
     EXPECT_EQ(dir.read("cfg.tnw"), formatSettings(kForm));

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "Cp1251.h"
-#include "TestFiles.h"
+#include "ScratchDir.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
+#include <filesystem>
 #include <vector>
 
-#include "TestFiles.h"
+#include "ScratchDir.h"
 #include "TextFile.h"
 
 namespace {
@@ -40,7 +40,7 @@ TEST(TextReader, LineRules) {
 }
 
 TEST(TextReader, ReadsFilesByTheSameRules) {
-    ProgramDirFixture dir;
+    ScratchDir dir;
     dir.write("f.txt", std::string("x\r\ny\x1Az", 6));
     TextReader reader(dir.path("f.txt"));
     EXPECT_EQ(reader.readLine(), "x");
@@ -50,7 +50,7 @@ TEST(TextReader, ReadsFilesByTheSameRules) {
 }
 
 TEST(TextWriter, AppendsAndRewritesWithCrLf) {
-    ProgramDirFixture dir;
+    ScratchDir dir;
     dir.write("f.txt", "old\r\n");
     {
         TextWriter w(dir.path("f.txt"), WriteMode::Append);
@@ -66,7 +66,7 @@ TEST(TextWriter, AppendsAndRewritesWithCrLf) {
 }
 
 TEST(TextFiles, FailuresCarryTheFrameworkMessages) {
-    ProgramDirFixture dir;
+    ScratchDir dir;
     const std::string nowhere = dir.path("no/such/file.txt");
     const auto messageOf = [](auto&& action) {
         try {
@@ -86,7 +86,7 @@ TEST(TextFiles, FailuresCarryTheFrameworkMessages) {
 }
 
 TEST(TextFiles, AtomicWriteReplacesTheWholeFile) {
-    ProgramDirFixture dir;
+    ScratchDir dir;
     dir.write("f.txt", "a much longer old content");
     writeFileAtomically(dir.path("f.txt"), "new");
     EXPECT_EQ(dir.read("f.txt"), "new");
@@ -96,9 +96,9 @@ TEST(TextFiles, AtomicWriteReplacesTheWholeFile) {
 }  // namespace
 
 TEST(TextFiles, WorkInAFolderWithCyrillicLetters) {
-    ProgramDirFixture dir;
+    ScratchDir dir;
     const std::string folderUtf8 = dir.path("Конфиги");
-    ASSERT_EQ(mkdir(folderUtf8.c_str(), 0700), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(std::u8string(folderUtf8.begin(), folderUtf8.end())));
     const std::string file = w1251(folderUtf8 + "/база.tnw");
 
     writeFileAtomically(file, "a\r\n");

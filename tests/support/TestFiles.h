@@ -1,21 +1,9 @@
 #pragma once
-// Scratch folders and byte-exact files for tests. Texts in tests are written
-// in UTF-8 and converted with w1251() to the program's own bytes.
-#include <QTemporaryDir>
-#include <string>
-#include <string_view>
+// A scratch folder that the program takes as its own directory while it lives.
+#include "ScratchDir.h"
 
-std::string w1251(std::string_view utf8);
-
-// A fresh folder that the program takes as its own directory while it lives.
-class ProgramDirFixture {
+class ProgramDirFixture : public ScratchDir {
 public:
     ProgramDirFixture();
     ~ProgramDirFixture();
-    std::string path(const std::string& name) const;  // folder + name
-    void write(const std::string& name, std::string_view bytes) const;
-    std::string read(const std::string& name) const;
-
-private:
-    QTemporaryDir dir_;
 };

@@ -1,0 +1,17 @@
+#pragma once
+// The command line, as desktop programs take it: --help, --version and a
+// config file to open in the editor ("Open with" in a file manager passes it).
+// Help, version and a wrong option print their text and end the program.
+#include <QStringList>
+#include <optional>
+#include <string>
+
+struct CommandLine {
+    std::optional<std::string> configFile;  // absolute path, Windows-1251
+};
+
+CommandLine parseCommandLine(const QStringList& arguments);
+
+// Help or version asked for: these print without a display, before any window
+// system is needed.
+bool wantsHelpOrVersion(int argc, const char* const* argv);

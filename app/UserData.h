@@ -1,0 +1,7 @@
+#pragma once
+// An installed program's files in the user's folders, made ready before the
+// main window loads the base. A portable program has nothing to prepare.
+struct DataFiles;
+
+// Throws FileError when the user's copy of the base cannot be made.
+void prepareUserData(const DataFiles& files);

@@ -1,0 +1,69 @@
+// A config named on the command line, as a file manager's "Open with" passes it.
+#include <QDir>
+
+#include "CommandLine.h"
+#include "GlavFixture.h"
+#include "QtText.h"
+#include "Startup.h"
+#include "frmCfgView.h"
+#include "widget/ColorMemo.h"
+
+namespace {
+
+class CommandLine : public testing::Test {
+protected:
+    void SetUp() override {
+        dir.write("base.tnw", w1251(kGlavBase));
+        dir.write("my.cfg", "seta cg_fov 110\r\n");
+    }
+    ProgramDirFixture dir;
+    RecordingServices services;
+};
+
+TEST_F(CommandLine, AConfigGivenOpensInTheEditorBesideTheMainWindow) {
+    const auto windows = startProgram({"tarnwell", QString::fromStdString(dir.path("my.cfg"))});
+    ASSERT_NE(windows, nullptr);
+    EXPECT_TRUE(windows->frmGlav().isVisible());
+    EXPECT_TRUE(windows->frmCfgView().isVisible());
+    EXPECT_EQ(windows->frmCfgView().memoView().toPlainText(), "seta cg_fov 110\n");
+    EXPECT_EQ(fromQString(windows->frmCfgView().windowTitle()), w1251("Готово... ") + dir.path("my.cfg"));
+}
+
+TEST_F(CommandLine, ARelativePathIsTakenFromTheCurrentFolder) {
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(dir.path("")));
+    const auto windows = startProgram({"tarnwell", "my.cfg"});
+    QDir::setCurrent(before);
+    ASSERT_NE(windows, nullptr);
+    EXPECT_EQ(fromQString(windows->frmCfgView().windowTitle()), w1251("Готово... ") + dir.path("my.cfg"));
+}
+
+TEST_F(CommandLine, AFileThatCannotBeReadGetsTheErrorBoxAndAnEmptyEditor) {
+    const auto windows = startProgram({"tarnwell", QString::fromStdString(dir.path("none.cfg"))});
+    ASSERT_NE(windows, nullptr);
+    EXPECT_EQ(services.errors, std::vector<std::string>{"Cannot open file " + dir.path("none.cfg")});
+    EXPECT_TRUE(windows->frmCfgView().isVisible());
+    EXPECT_TRUE(windows->frmCfgView().memoView().toPlainText().isEmpty());
+}
+
+TEST(CommandLineText, HelpAndVersionAreToldApartBeforeAnyWindowSystem) {
+    const struct {
+        std::vector<const char*> argv;
+        bool textOnly;
+    } cases[] = {
+        {{"tarnwell", "--help"}, true},         {{"tarnwell", "-h"}, true}, {{"tarnwell", "--version"}, true},
+        {{"tarnwell", "a.cfg", "-v"}, true},    {{"tarnwell"}, false},      {{"tarnwell", "a.cfg"}, false},
+        {{"tarnwell", "--helpful.cfg"}, false}, {{"--help"}, false},  // the program's own name is no option
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(wantsHelpOrVersion(int(c.argv.size()), c.argv.data()), c.textOnly) << c.argv.back();
+}
+
+TEST_F(CommandLine, WithoutArgumentsOnlyTheMainWindowShows) {
+    const auto windows = startProgram({"tarnwell"});
+    ASSERT_NE(windows, nullptr);
+    EXPECT_TRUE(windows->frmGlav().isVisible());
+    EXPECT_FALSE(windows->frmCfgView().isVisible());
+}
+
+}  // namespace

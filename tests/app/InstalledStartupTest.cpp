@@ -1,0 +1,82 @@
+// Start-up of a program installed where the user may not write: the user's
+// copy of the base and the settings live in the user's own folders.
+#include <QCheckBox>
+
+#include "BaseLookup.h"
+#include "DataFiles.h"
+#include "GlavFixture.h"
+#include "InstalledTree.h"
+#include "Startup.h"
+#include "frmSet.h"
+#include "settings/SettingsWriter.h"
+
+namespace {
+
+std::string shippedSettings() {
+    EditorSettings s;
+    s.fontName = "Courier New";
+    s.background = 0x1E1E1E;
+    s.autoDate = true;
+    return formatSettings(s);
+}
+
+class InstalledStartup : public testing::Test {
+protected:
+    void SetUp() override {
+        tree.ship("base.tnw", w1251(kGlavBase));
+        tree.ship("cfg.tnw", shippedSettings());
+    }
+    void append(TfrmGlav& glav, const char* name) {
+        glav.SetAddMode();
+        glav.txtInput()->setText(name);
+        glav.findChild<QTextEdit*>("memoTips")->setPlainText("mine");
+        glav.ConfirmInput();
+    }
+    InstalledTree tree;
+    RecordingServices services;
+};
+
+TEST_F(InstalledStartup, FirstStartCopiesTheBaseAndTakesTheShippedSettings) {
+    {
+        const auto windows = AppWindows::create();
+        ASSERT_NE(windows, nullptr);
+        EXPECT_EQ(fileBytes(tree.userData("base.tnw")), w1251(kGlavBase));
+        EXPECT_EQ(windows->frmGlav().base().baseCount(), 6);
+        EXPECT_TRUE(windows->frmSet().findChild<QCheckBox*>("cbAutoDate")->isChecked());
+        windows->frmSet().findChild<QCheckBox*>("cbAutoFont")->setChecked(true);
+    }
+    EditorSettings expected;
+    expected.fontName = "Courier New";
+    expected.background = 0x1E1E1E;
+    expected.autoDate = true;
+    expected.autoFont = true;
+    EXPECT_EQ(fileBytes(tree.userConfig("cfg.tnw")), formatSettings(expected));
+    EXPECT_EQ(fileBytes(tree.shipped("cfg.tnw")), shippedSettings());
+    EXPECT_TRUE(services.errors.empty());
+}
+
+TEST_F(InstalledStartup, AppendsGoToTheUsersCopyAndOutliveARestart) {
+    {
+        const auto windows = AppWindows::create();
+        ASSERT_NE(windows, nullptr);
+        append(windows->frmGlav(), "my_cmd");
+    }
+    EXPECT_EQ(fileBytes(tree.userData("base.tnw")), w1251(kGlavBase) + "\r\n[my_cmd]\r\nmine\r\n");
+    EXPECT_EQ(fileBytes(tree.shipped("base.tnw")), w1251(kGlavBase));
+    const auto again = AppWindows::create();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->frmGlav().base().baseCount(), 7);
+    EXPECT_EQ(tipOf(again->frmGlav().base(), "my_cmd"), "mine\r\n");
+    EXPECT_TRUE(services.errors.empty());
+}
+
+TEST_F(InstalledStartup, AUserBaseThatCannotBeMadeIsReported) {
+    ScratchDir elsewhere;
+    elsewhere.write("data", "a file where the user's data folder should be");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(elsewhere.path("data")));
+    EXPECT_EQ(AppWindows::create(), nullptr);
+    EXPECT_EQ(services.errors, std::vector<std::string>{"Cannot create file " + dataFiles().base});
+    EXPECT_EQ(services.messages, std::vector<std::string>{w1251("Ошибка! Не могу найти файл базы base.tnw")});
+}
+
+}  // namespace
