@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QTimer>
 
 #include "GlavFixture.h"
 #include "TextFile.h"
@@ -35,6 +36,32 @@ TEST_F(AddMode, NewCommandIsAppendedReloadedAndTheModeStays) {
     EXPECT_EQ(tip(), u("Команда cg_new уже есть !"));
     EXPECT_EQ(services.beeps, 1);
     EXPECT_EQ(rebuilt, 1);
+}
+
+TEST_F(AddMode, RepeatedOkWhileTheBaseReloadsWritesOneEntry) {
+    // Long enough that reloading it lets pending events run.
+    std::string big = w1251(kGlavBase);
+    for (int i = 0; i < 200000; ++i) big += "[c" + std::to_string(i) + "]\r\nd\r\n";
+    dir.write("base.tnw", big);
+    enter("cg_new", "a");
+    int moreClicks = 0;
+    QTimer impatient;
+    QObject::connect(&impatient, &QTimer::timeout, [&] {
+        if (moreClicks < 6) {
+            ++moreClicks;
+            click("btOK");
+        }
+    });
+    impatient.start(0);
+    click("btOK");
+    impatient.stop();
+    ASSERT_GT(moreClicks, 0) << "the reload let no events run";
+
+    const std::string file = dir.read("base.tnw");
+    ASSERT_EQ(file.compare(0, big.size(), big), 0);
+    EXPECT_EQ(file.substr(big.size()), "\r\n[cg_new]\r\na\r\n");
+    EXPECT_EQ(child<QLabel>("lblCount")->text(), u("Команд в базе :  200007"));
+    EXPECT_EQ(tip(), u("Команда cg_new добавлена!"));
 }
 
 TEST_F(AddMode, LeavingTheInputOnAKnownNameWarnsAndComesBack) {
