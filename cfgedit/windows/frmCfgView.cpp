@@ -31,6 +31,8 @@ const std::string& editorHint() {
 // Hot-spot text colour: red 0x56, green 0x6F, blue 0xA9.
 constexpr TColor kHotSpotColor = 11104086;
 
+constexpr double kPointsPerInch = 72;
+
 std::string todayShortDate() {
     return fromQString(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
 }
@@ -133,7 +135,7 @@ void TfrmCfgView::applySettings(const EditorSettings& values, const std::vector<
         switch (line) {
         case SettingsLine::FontName: font.setFamily(toQString(values.fontName)); break;
         case SettingsLine::FontSize:
-            if (values.fontSize > 0) font.setPointSize(values.fontSize);
+            if (showsFontSize(values.fontSize)) font.setPointSize(values.fontSize);
             break;
         case SettingsLine::Background: memo.SetColor(values.background); break;
         case SettingsLine::Other: memo.SetFontColor(values.other); break;
@@ -147,6 +149,17 @@ void TfrmCfgView::applySettings(const EditorSettings& values, const std::vector<
         }
     }
     if (font != memo.font()) memo.setFont(font);
+}
+
+// A size the memo can show: one whole line of it fits the memo's height.
+bool TfrmCfgView::showsFontSize(int size) const {
+    if (size <= 0) return false;
+    const int room = ui->memoView->maximumViewportSize().height();
+    // Far beyond the room the font's metrics would overflow: rule that out first.
+    if (double(size) * ui->memoView->logicalDpiY() / kPointsPerInch > room) return false;
+    QFont font = ui->memoView->font();
+    font.setPointSize(size);
+    return QFontMetrics(font).height() <= room;
 }
 
 EditorFont TfrmCfgView::currentFont() const {

@@ -40,6 +40,7 @@ public:
 private:
     void bindHandlers();
     void showHint();
+    bool showsFontSize(int size) const;
 
     void FormCreate();
     void btNewClick();

@@ -172,6 +172,22 @@ TEST_F(SettingsWindow, AutoLoadBoxAndPathField) {
     EXPECT_FALSE(path()->isEnabled());
 }
 
+TEST_F(SettingsWindow, FontSizeTheEditorCannotShowIsNotApplied) {
+    struct Case {
+        const char* line;
+        int size;  // the editor's afterwards, and what the file records at the end
+    };
+    for (const Case& c :
+         {Case{"12", 12}, Case{"72", 72}, Case{"0", 8}, Case{"-5", 8}, Case{"1000", 8}, Case{"2147483647", 8}}) {
+        w.dir.write("cfg.tnw", lines({"Arial", c.line}));
+        w.start();
+        EXPECT_EQ(w.memo().font().pointSize(), c.size) << c.line;
+        w.stop();
+        const std::string recorded = lines({"Arial", std::to_string(c.size)});
+        EXPECT_EQ(w.dir.read("cfg.tnw").substr(0, recorded.size()), recorded) << c.line;
+    }
+}
+
 TEST_F(SettingsWindow, ClosingWritesTheFileWithAFontTakenFromAConfig) {
     w.start();
     box("cbAutoFont")->setChecked(true);
