@@ -14,13 +14,17 @@ ProgramDirFixture::~ProgramDirFixture() { setProgramDir(""); }
 
 std::string ProgramDirFixture::path(const std::string& name) const { return dir_.path().toStdString() + "/" + name; }
 
-void ProgramDirFixture::write(const std::string& name, std::string_view bytes) const {
-    std::ofstream(path(name), std::ios::binary) << bytes;
-}
+void ProgramDirFixture::write(const std::string& name, std::string_view bytes) const { writeFile(path(name), bytes); }
 
-std::string ProgramDirFixture::read(const std::string& name) const {
-    std::ifstream in(path(name), std::ios::binary);
+std::string ProgramDirFixture::read(const std::string& name) const { return fileBytes(path(name)); }
+
+std::string fileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+void writeFile(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
 }
