@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <exception>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 #include "Cp1251.h"
 #include "FilePath.h"
+#include "FileSave.h"
 #include "FileWrites.h"
 #include "NativeFiles.h"
 
@@ -139,29 +139,19 @@ bool TextWriter::finish() {
     return ok;
 }
 
-std::string readFileBytes(const std::string& path) {
-    std::FILE* f = openFile(path, "rb");
-    if (!f) throw FileError(openError(path));
+std::string readFileBytes(const std::string& path) { return readFileContents(nativePath(path)); }
+
+std::string readFileContents(const std::filesystem::path& path) {
+    std::FILE* f = openPath(path, "rb");
+    if (!f) throw FileError(openError(pathText(path)));
     std::string data = readAll(f);
     const bool failed = std::ferror(f);
     std::fclose(f);
-    if (failed) throw FileError("Read error in " + path);
+    if (failed) throw FileError("Read error in " + pathText(path));
     return data;
 }
 
-void writeFileAtomically(const std::string& path, std::string_view bytes) {
-    const std::string temp = path + ".tmp~";
-    std::FILE* f = openFile(temp, "wb");
-    if (!f) throw FileError(createError(path));
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok || std::rename(native(temp).c_str(), native(path).c_str()) != 0) {
-        std::remove(native(temp).c_str());
-        throw FileError(createError(path));
-    }
-}
+void writeFileAtomically(const std::string& path, std::string_view bytes) { saveFileContents(nativePath(path), bytes); }
 
 bool fileExists(const std::string& path) {
     struct stat st {};

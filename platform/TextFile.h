@@ -72,9 +72,11 @@ private:
 
 // Reads a whole file as raw bytes (no line rules); throws "Cannot open file <path>".
 std::string readFileBytes(const std::string& path);
+// The same for a path that may hold any character (FilePath.h).
+std::string readFileContents(const std::filesystem::path& path);
 
-// Replaces path's contents only once the new bytes are complete on disk, so a
-// failure never leaves a half-written file. Throws "Cannot create file <path>".
+// Saves the whole file as saveFileContents does (FileSave.h): through links,
+// never half-written. Throws "Cannot create file <path>".
 void writeFileAtomically(const std::string& path, std::string_view bytes);
 
 bool fileExists(const std::string& path);

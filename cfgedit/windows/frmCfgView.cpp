@@ -7,10 +7,12 @@
 #include "Cp1251.h"
 #include "Dialogs.h"
 #include "EditQueries.h"
+#include "FileSave.h"
 #include "FormBorder.h"
 #include "FormPosition.h"
 #include "Glyph.h"
 #include "Guard.h"
+#include "QtPath.h"
 #include "QtText.h"
 #include "ScreenCursor.h"
 #include "TextFile.h"
@@ -100,14 +102,14 @@ void TfrmCfgView::FormCreate() { setWindowTitle("Velmora v 0.9 by Pelda"); }
 
 void TfrmCfgView::showHint() { edit::setText(*ui->memoTips2, editorHint()); }
 
-void TfrmCfgView::OpenConfig(const std::string& path) {
+void TfrmCfgView::OpenConfig(const std::filesystem::path& path) {
     const screen::BusyCursor busy;
     edit::setText(*ui->memoView, "");
     showHint();
     ui->lblCmd->clear();
     setWindowTitle(toQString(cp1251::fromUtf8("Анализ файла, ждите...")));
 
-    std::string text = withCrLfBreaks(readFileBytes(path));
+    std::string text = withCrLfBreaks(readFileContents(path));
     if (settings_.autoFont) {
         if (const auto font = fontFromFirstLine(text)) {
             QFont memoFont = ui->memoView->font();
@@ -119,7 +121,7 @@ void TfrmCfgView::OpenConfig(const std::string& path) {
     if (settings_.autoDate) text = withLineAdded(text, "//" + todayShortDate());
     edit::setText(*ui->memoView, text);
 
-    setWindowTitle(toQString(cp1251::fromUtf8("Готово... ") + path));
+    setWindowTitle(toQString(cp1251::fromUtf8("Готово... ")) + pathToQString(path));
     showHint();
 }
 
@@ -180,7 +182,7 @@ void TfrmCfgView::btOpenClick() {
 
 void TfrmCfgView::btSaveClick() {
     const auto path = dialogs().saveFile(this, cp1251::fromUtf8("Сохранение конфига"), "Quake 3 Arena .cfg file|*.cfg");
-    if (path) writeFileAtomically(*path, edit::text(*ui->memoView));
+    if (path) saveFileContents(*path, edit::text(*ui->memoView));
 }
 
 void TfrmCfgView::btNewClick() {

@@ -9,6 +9,7 @@
 #include "FormBorder.h"
 #include "FormPosition.h"
 #include "Guard.h"
+#include "QtPath.h"
 #include "QtText.h"
 #include "Swatch.h"
 #include "TextFile.h"
@@ -82,7 +83,7 @@ void TfrmSet::LoadSettings() {
     apply(read);
     if (read.error) throw colors::ConvertError(*read.error);
     editor_.BuildColorRules();
-    if (ui->cbAutoLoad->isChecked()) editor_.OpenConfig(fromQString(ui->txtAutoLoad->text()));
+    if (ui->cbAutoLoad->isChecked()) editor_.OpenConfig(pathFromQString(ui->txtAutoLoad->text()));
 }
 
 void TfrmSet::SaveSettings() { writeSettingsFile(settingsPath(), current()); }
@@ -192,5 +193,5 @@ void TfrmSet::cbAutoLoadClick() { ui->txtAutoLoad->setEnabled(ui->cbAutoLoad->is
 
 void TfrmSet::txtAutoLoadClick() {
     const auto path = dialogs().openFile(this, cp1251::fromUtf8("Укажите конфиг для автозагрузки"), "");
-    if (path) ui->txtAutoLoad->setText(toQString(*path));
+    if (path) ui->txtAutoLoad->setText(pathToQString(*path));
 }

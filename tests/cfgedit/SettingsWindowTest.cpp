@@ -164,7 +164,7 @@ TEST_F(SettingsWindow, AutoLoadBoxAndPathField) {
     w.settings().show();
     box("cbAutoLoad")->click();
     EXPECT_TRUE(path()->isEnabled());
-    w.dialogs.paths.push_back(w1251("/tmp/мой.cfg"));
+    w.dialogs.paths.push_back(std::filesystem::path(u8"/tmp/мой.cfg"));
     w.click(path());
     EXPECT_EQ(fromQString(path()->text()), w1251("/tmp/мой.cfg"));
     EXPECT_EQ(w.dialogs.titles.back(), w1251("Укажите конфиг для автозагрузки"));
@@ -186,6 +186,24 @@ TEST_F(SettingsWindow, FontSizeTheEditorCannotShowIsNotApplied) {
         const std::string recorded = lines({"Arial", std::to_string(c.size)});
         EXPECT_EQ(w.dir.read("cfg.tnw").substr(0, recorded.size()), recorded) << c.line;
     }
+}
+
+TEST_F(SettingsWindow, SettingsFileIsWrittenThroughItsLinkAndKeepsItsRights) {
+    namespace fs = std::filesystem;
+    const fs::path real = fs::path(w.dir.path("home")) / "cfg.tnw";
+    fs::create_directory(real.parent_path());
+    writeFile(real, kFirstRun);
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(real, w.dir.path("cfg.tnw"));
+    w.start();
+    w.dialogs.colorAnswers = {colors::clRed};
+    w.click(label("lblFonColor"));
+    w.settings().show();
+    EXPECT_TRUE(w.settings().close());
+    EXPECT_TRUE(fs::is_symlink(w.dir.path("cfg.tnw")));
+    const std::string written = lines({"MS Sans Serif", "8", "clRed"});
+    EXPECT_EQ(fileBytes(real).substr(0, written.size()), written);
+    EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(SettingsWindow, ClosingWritesTheFileWithAFontTakenFromAConfig) {
