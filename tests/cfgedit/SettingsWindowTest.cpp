@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDate>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
@@ -170,6 +172,28 @@ TEST_F(SettingsWindow, AutoLoadBoxAndPathField) {
     EXPECT_EQ(w.dialogs.titles.back(), w1251("Укажите конфиг для автозагрузки"));
     box("cbAutoLoad")->click();
     EXPECT_FALSE(path()->isEnabled());
+}
+
+TEST_F(SettingsWindow, AutoLoadPathMustFitTheSettingsFile) {
+    const std::string refusal = w1251(
+        "Этот путь нельзя сохранить в настройках: в нём есть символы, которых нет в кодировке Windows-1251. "
+        "Переименуйте файл или папку.");
+    w.start();
+    w.settings().show();
+    box("cbAutoLoad")->click();
+    w.dialogs.paths = {std::filesystem::path(u8"/tmp/мой.cfg"), std::filesystem::path(u8"/tmp/café.cfg")};
+    w.click(path());
+    w.click(path());
+    EXPECT_EQ(path()->text(), QString::fromUtf8("/tmp/мой.cfg")) << "the path cfg.tnw cannot hold is not taken";
+    EXPECT_EQ(w.services.messages, std::vector<std::string>{refusal});
+
+    QKeyEvent omega(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("ω"));
+    QApplication::sendEvent(path(), &omega);
+    EXPECT_EQ(path()->text(), QString::fromUtf8("/tmp/мой.cfg")) << "nor typed into the field";
+    EXPECT_EQ(w.services.messages.size(), 2u);
+    w.stop();
+    EXPECT_EQ(w.dir.read("cfg.tnw"), kFirstRun.substr(0, kFirstRun.find("\r\ncfgAutoLoad")) + w1251("/tmp/мой.cfg") +
+                                         "\r\ncfgAutoLoad_on\r\nfontAutoLoad_off\r\nautoDate_off\r\n");
 }
 
 TEST_F(SettingsWindow, FontSizeTheEditorCannotShowIsNotApplied) {
