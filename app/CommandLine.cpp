@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "Cp1251.h"
+#include "QtPath.h"
 #include "QtText.h"
 
 namespace {
@@ -60,7 +61,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
 
     CommandLine commandLine;
     const QStringList files = parser.positionalArguments();
-    if (!files.isEmpty()) commandLine.configFile = fromQString(QFileInfo(files.front()).absoluteFilePath());
+    if (!files.isEmpty()) commandLine.configFile = pathFromQString(QFileInfo(files.front()).absoluteFilePath());
     return commandLine;
 }
 

@@ -3,11 +3,11 @@
 // config file to open in the editor ("Open with" in a file manager passes it).
 // Help, version and a wrong option print their text and end the program.
 #include <QStringList>
+#include <filesystem>
 #include <optional>
-#include <string>
 
 struct CommandLine {
-    std::optional<std::string> configFile;  // absolute path, Windows-1251
+    std::optional<std::filesystem::path> configFile;  // absolute, every character kept
 };
 
 CommandLine parseCommandLine(const QStringList& arguments);

@@ -57,7 +57,7 @@ void AppWindows::showConfigEditor() {
     frmCfgView_->show();
 }
 
-void AppWindows::openConfig(const std::string& path) {
+void AppWindows::openConfig(const std::filesystem::path& path) {
     guarded([&] { frmCfgView_->OpenConfig(path); });
     showConfigEditor();
     frmCfgView_->raise();

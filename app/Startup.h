@@ -1,6 +1,7 @@
 #pragma once
 // Start and end of the program: its windows in their order of creation.
 #include <QStringList>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -24,7 +25,7 @@ public:
 
     // Opens a config in the editor and brings the editor up, as its button in
     // the main window does; a file that cannot be read gets the error box.
-    void openConfig(const std::string& path);
+    void openConfig(const std::filesystem::path& path);
 
 private:
     AppWindows();

@@ -45,14 +45,24 @@ void TfrmGlav::setMemoReadOnly(bool readOnly) {
     ui->memoTips->viewport()->setCursor(Qt::ArrowCursor);
 }
 
+// The base's loops let events run: a handler started from there (a second
+// OK during an append's reload) would work on a half-loaded table.
+void TfrmGlav::runHandler(const std::function<void()>& handler) {
+    if (!application::processingMessages()) guarded(handler);
+}
+
+std::function<void()> TfrmGlav::handler(void (TfrmGlav::*member)()) {
+    return [this, member] { runHandler([this, member] { (this->*member)(); }); };
+}
+
 void TfrmGlav::bindHandlers() {
-    connect(ui->txtInput, &QLineEdit::textChanged, this, guard(this, &TfrmGlav::txtInputChange));
+    connect(ui->txtInput, &QLineEdit::textChanged, this, handler(&TfrmGlav::txtInputChange));
     // A click runs it even on the item already selected; the keys that move
     // the selection run it too.
-    connect(ui->boxCmd, &QListWidget::itemClicked, this, guard(this, &TfrmGlav::boxCmdClick));
-    connect(ui->boxCmd, &QListWidget::itemSelectionChanged, this, guard(this, &TfrmGlav::boxCmdClick));
-    connect(ui->rbStart, &QRadioButton::clicked, this, guard(this, &TfrmGlav::rbStartClick));
-    connect(ui->rbInclude, &QRadioButton::clicked, this, guard(this, &TfrmGlav::rbIncludeClick));
+    connect(ui->boxCmd, &QListWidget::itemClicked, this, handler(&TfrmGlav::boxCmdClick));
+    connect(ui->boxCmd, &QListWidget::itemSelectionChanged, this, handler(&TfrmGlav::boxCmdClick));
+    connect(ui->rbStart, &QRadioButton::clicked, this, handler(&TfrmGlav::rbStartClick));
+    connect(ui->rbInclude, &QRadioButton::clicked, this, handler(&TfrmGlav::rbIncludeClick));
     const std::pair<QPushButton*, void (TfrmGlav::*)()> buttons[] = {
         {ui->btOK, &TfrmGlav::btOKClick},
         {ui->btCancel, &TfrmGlav::btCancelClick},
@@ -63,7 +73,7 @@ void TfrmGlav::bindHandlers() {
         {ui->btMin, &TfrmGlav::btMinClick},
         {ui->btExit, &TfrmGlav::btExitClick},
     };
-    for (auto [button, handler] : buttons) connect(button, &QPushButton::clicked, this, guard(this, handler));
+    for (auto [button, member] : buttons) connect(button, &QPushButton::clicked, this, handler(member));
     ui->txtInput->installEventFilter(this);
     ui->boxCmd->installEventFilter(this);
 }
@@ -74,16 +84,16 @@ bool TfrmGlav::eventFilter(QObject* watched, QEvent* event) {
         switch (event->type()) {
         case QEvent::KeyPress: {
             const auto& key = *static_cast<QKeyEvent*>(event);
-            if (!movesFocus(key)) guarded([&] { discard = txtInputKeyPress(key); });
+            if (!movesFocus(key)) runHandler([&] { discard = txtInputKeyPress(key); });
             break;
         }
-        case QEvent::MouseButtonDblClick: guarded([this] { txtInputDblClick(); }); break;
+        case QEvent::MouseButtonDblClick: runHandler([this] { txtInputDblClick(); }); break;
         case QEvent::FocusOut: {
             // Only a move to another control of this window, not the window
             // losing activation or being disabled by "About...".
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !isEnabled()) break;
-            guarded([this] { txtInputExit(); });
+            runHandler([this] { txtInputExit(); });
             // Focus taken back by the duplicate test: the edit must not see a
             // stale focus-out, which would drop the selection just made.
             discard = ui->txtInput->hasFocus();
@@ -92,7 +102,7 @@ bool TfrmGlav::eventFilter(QObject* watched, QEvent* event) {
         default: break;
         }
     } else if (watched == ui->boxCmd && event->type() == QEvent::KeyPress) {
-        guarded([&] { boxCmdKeyPress(*static_cast<QKeyEvent*>(event)); });
+        runHandler([&] { boxCmdKeyPress(*static_cast<QKeyEvent*>(event)); });
     }
     return discard || QWidget::eventFilter(watched, event);
 }

@@ -52,6 +52,8 @@ protected:
 
 private:
     void bindHandlers();
+    void runHandler(const std::function<void()>& handler);
+    std::function<void()> handler(void (TfrmGlav::*member)());
     void enterSearchMode();
     void createSkin();
     void setMemoReadOnly(bool readOnly);

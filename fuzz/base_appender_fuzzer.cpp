@@ -51,8 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> parts = split(std::string(reinterpret_cast<const char*>(data), size));
     if (parts.size() < 2 || !isStorableName(parts[1])) return 0;
     const std::string base = parts[0], name = parts[1];
-    // A byte 26 already in the file hides everything after it, appended or not.
-    if (base.find('\x1A') != std::string::npos) return 0;
+    // An append writes over a byte 26 among the last 128 bytes; one further
+    // back hides everything after it, appended or not.
+    const size_t endOfFile = base.find('\x1A');
+    if (endOfFile != std::string::npos && base.size() - endOfFile > 128) return 0;
     const std::vector<std::string> description(parts.begin() + 2, parts.end());
 
     const std::string& path = scratchFile();

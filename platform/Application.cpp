@@ -7,7 +7,8 @@
 
 namespace {
 std::string programDirOverride;
-}
+int messageDepth = 0;
+}  // namespace
 
 namespace application {
 
@@ -15,7 +16,13 @@ void setTitle(const std::string& title) { QApplication::setApplicationDisplayNam
 
 std::string title() { return fromQString(QApplication::applicationDisplayName()); }
 
-void processMessages() { QCoreApplication::processEvents(); }
+void processMessages() {
+    ++messageDepth;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    --messageDepth;
+}
+
+bool processingMessages() { return messageDepth > 0; }
 
 void minimize() {
     for (QWidget* w : QApplication::topLevelWidgets())

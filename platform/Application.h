@@ -6,9 +6,13 @@ namespace application {
 
 void setTitle(const std::string& title);  // taskbar text and dialog captions
 std::string title();
-void processMessages();  // run the pending events once
-void minimize();         // every top-level window, taskbar buttons stay
-void terminate();        // end the message loop
+// Runs the pending events once, from inside a handler's long loop: painting,
+// timers and the cursor go on, user input waits until the handler is done.
+void processMessages();
+// True inside processMessages: the handler that called it has not returned.
+bool processingMessages();
+void minimize();   // every top-level window, taskbar buttons stay
+void terminate();  // end the message loop
 
 }  // namespace application
 

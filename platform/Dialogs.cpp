@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "QtColor.h"
+#include "QtPath.h"
 #include "QtText.h"
 
 namespace {
@@ -21,20 +22,20 @@ QString qtFilter(const std::string& filter) {
     return entries.join(";;");
 }
 
-std::optional<std::string> chosenPath(const QString& path) {
+std::optional<std::filesystem::path> chosenPath(const QString& path) {
     if (path.isEmpty()) return std::nullopt;
-    return fromQString(path);
+    return pathFromQString(path);
 }
 
 }  // namespace
 
-std::optional<std::string> DialogServices::openFile(QWidget* parent, const std::string& title,
-                                                    const std::string& filter) {
+std::optional<std::filesystem::path> DialogServices::openFile(QWidget* parent, const std::string& title,
+                                                              const std::string& filter) {
     return chosenPath(QFileDialog::getOpenFileName(parent, toQString(title), {}, qtFilter(filter)));
 }
 
-std::optional<std::string> DialogServices::saveFile(QWidget* parent, const std::string& title,
-                                                    const std::string& filter) {
+std::optional<std::filesystem::path> DialogServices::saveFile(QWidget* parent, const std::string& title,
+                                                              const std::string& filter) {
     return chosenPath(QFileDialog::getSaveFileName(parent, toQString(title), {}, qtFilter(filter), nullptr,
                                                    QFileDialog::DontConfirmOverwrite));
 }

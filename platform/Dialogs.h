@@ -2,6 +2,7 @@
 // The framework's common dialogs (file open/save, colour, font). One
 // replaceable instance, like the other services, so tests can answer a dialog
 // instead of blocking on it. Every answer is empty when the user cancels.
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -18,9 +19,12 @@ class DialogServices {
 public:
     virtual ~DialogServices() = default;
     // filter in the framework's form: "Description|*.ext" pairs joined by '|'.
-    virtual std::optional<std::string> openFile(QWidget* parent, const std::string& title, const std::string& filter);
+    // The chosen path keeps every character, also those Windows-1251 lacks.
+    virtual std::optional<std::filesystem::path> openFile(QWidget* parent, const std::string& title,
+                                                          const std::string& filter);
     // Neither adds an extension nor asks before overwriting.
-    virtual std::optional<std::string> saveFile(QWidget* parent, const std::string& title, const std::string& filter);
+    virtual std::optional<std::filesystem::path> saveFile(QWidget* parent, const std::string& title,
+                                                          const std::string& filter);
     virtual std::optional<TColor> chooseColor(QWidget* parent, TColor initial);
     virtual std::optional<FontChoice> chooseFont(QWidget* parent, const FontChoice& initial);
 };

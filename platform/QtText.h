@@ -6,3 +6,5 @@
 
 QString toQString(std::string_view cp1251Bytes);
 std::string fromQString(const QString& text);
+// True when every character has a Windows-1251 byte.
+bool fitsCp1251(const QString& text);

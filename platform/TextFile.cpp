@@ -1,13 +1,25 @@
 #include "TextFile.h"
 
-#include "FileSystem.h"
+#include <algorithm>
+#include <exception>
+#include <system_error>
+#include <utility>
+
+#include "Cp1251.h"
+#include "FilePath.h"
+#include "FileSave.h"
+#include "FileWrites.h"
+#include "NativeFiles.h"
 
 namespace {
 
 constexpr char kEndOfFile = 26;
+constexpr long kLastBlock = 128;  // how far back the runtime's append looks for a byte 26
 
 std::string openError(const std::string& path) { return "Cannot open file " + path; }
 std::string createError(const std::string& path) { return "Cannot create file " + path; }
+
+std::FILE* openFile(const std::string& path, const char* mode) { return openPath(nativePath(path), mode); }
 
 std::string readAll(std::FILE* f) {
     std::string data;
@@ -20,7 +32,7 @@ std::string readAll(std::FILE* f) {
 }  // namespace
 
 TextReader::TextReader(const std::string& path) {
-    std::FILE* f = files::open(path, "rb");
+    std::FILE* f = openFile(path, "rb");
     if (!f) throw FileError(openError(path));
     load(f, path);
 }
@@ -52,13 +64,51 @@ std::string TextReader::readLine() {
     return line;
 }
 
+namespace {
+
+// Leaves the file positioned at the end of its text.
+std::optional<TextEnd> findTextEnd(std::FILE* f) {
+    if (std::fseek(f, 0, SEEK_END) != 0) return std::nullopt;
+    const long size = std::ftell(f);
+    if (size < 0) return std::nullopt;
+    const long blockStart = std::max(0L, size - kLastBlock);
+    std::string block(size - blockStart, '\0');
+    if (std::fseek(f, blockStart, SEEK_SET) != 0 || std::fread(block.data(), 1, block.size(), f) != block.size())
+        return std::nullopt;
+    const size_t stop = std::min(block.find(kEndOfFile), block.size());
+    TextEnd end{std::uint64_t(size), std::uint64_t(blockStart + stop), block.substr(stop)};
+    if (std::fseek(f, long(end.start), SEEK_SET) != 0) return std::nullopt;
+    return end;
+}
+
+}  // namespace
+
 TextWriter::TextWriter(const std::string& path, WriteMode mode) : path_(path) {
-    file_ = files::open(path, mode == WriteMode::Append ? "ab" : "wb");
+    file_ = openFile(path, mode == WriteMode::Append ? "r+b" : "wb");
     if (!file_) throw FileError(mode == WriteMode::Append ? openError(path) : createError(path));
+    if (mode == WriteMode::Append) startAtTextEnd();
+}
+
+void TextWriter::startAtTextEnd() {
+    appendedAt_ = findTextEnd(file_);
+    if (appendedAt_) return;
+    std::fclose(std::exchange(file_, nullptr));
+    throw FileError("Read error in " + path_);
 }
 
 TextWriter::~TextWriter() {
-    if (file_) std::fclose(file_);
+    if (!file_) return;
+    if (std::uncaught_exceptions() == uncaughtAtStart_) {
+        finish();
+        return;
+    }
+    // Left by an exception: what was written is not the whole text.
+    std::fclose(file_);
+    takeBack();
+}
+
+void TextWriter::takeBack() noexcept {
+    if (appendedAt_) writeAt(nativePath(path_), appendedAt_->start, appendedAt_->overwritten, appendedAt_->size);
 }
 
 void TextWriter::write(std::string_view bytes) {
@@ -71,34 +121,35 @@ void TextWriter::writeLine(std::string_view line) {
 }
 
 void TextWriter::close() {
-    std::FILE* f = file_;
-    file_ = nullptr;
-    const bool failed = std::fflush(f) != 0 || std::ferror(f);
-    if (std::fclose(f) != 0 || failed) throw FileError("Write error in " + path_);
+    if (!finish()) throw FileError("Write error in " + path_);
 }
 
-std::string readFileBytes(const std::string& path) {
-    std::FILE* f = files::open(path, "rb");
-    if (!f) throw FileError(openError(path));
+bool TextWriter::finish() {
+    std::FILE* f = std::exchange(file_, nullptr);
+    const long end = std::ftell(f);
+    bool ok = flushToDisk(f) && !std::ferror(f);
+    ok = std::fclose(f) == 0 && ok;
+    // A short text written over a long tail leaves the rest of that tail to cut.
+    if (ok && appendedAt_ && std::uint64_t(end) < appendedAt_->size) ok = writeAt(nativePath(path_), end, "", end);
+    if (!ok) takeBack();
+    return ok;
+}
+
+std::string readFileBytes(const std::string& path) { return readFileContents(nativePath(path)); }
+
+std::string readFileContents(const std::filesystem::path& path) {
+    std::FILE* f = openPath(path, "rb");
+    if (!f) throw FileError(openError(pathText(path)));
     std::string data = readAll(f);
     const bool failed = std::ferror(f);
     std::fclose(f);
-    if (failed) throw FileError("Read error in " + path);
+    if (failed) throw FileError("Read error in " + pathText(path));
     return data;
 }
 
-void writeFileAtomically(const std::string& path, std::string_view bytes) {
-    const std::string temp = path + ".tmp~";
-    std::FILE* f = files::open(temp, "wb");
-    if (!f) throw FileError(createError(path));
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = files::syncToDisk(f) && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok || !files::replace(temp, path)) {
-        files::remove(temp);
-        throw FileError(createError(path));
-    }
-}
+void writeFileAtomically(const std::string& path, std::string_view bytes) { saveFileContents(nativePath(path), bytes); }
 
-bool fileExists(const std::string& path) { return files::isRegularFile(path); }
+bool fileExists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(nativePath(path), error);
+}

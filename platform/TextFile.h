@@ -3,7 +3,11 @@
 // written after every line. Reading: a line ends at CR (one LF right after it
 // belongs to the break), a lone LF is an ordinary character, byte 26 ends the
 // file. Each operation opens and closes its own file.
+#include <cstdint>
 #include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,9 +37,20 @@ private:
 
 enum class WriteMode { Append, Rewrite };
 
+// Where an append goes on, and the bytes it writes over.
+struct TextEnd {
+    std::uint64_t size = 0;   // the file's length before the append
+    std::uint64_t start = 0;  // where the new text begins
+    std::string overwritten;  // the old bytes from start to size
+};
+
 class TextWriter {
 public:
     // Append: "Cannot open file <path>"; Rewrite: "Cannot create file <path>".
+    // Append goes on where a reader stops, as the text-file runtime does: a
+    // byte 26 among the last 128 bytes, and what follows it, is written over.
+    // Any failure, or an exception leaving the writer before close(), puts
+    // the file back byte for byte.
     TextWriter(const std::string& path, WriteMode mode);
     ~TextWriter();
     TextWriter(const TextWriter&) = delete;
@@ -46,15 +61,23 @@ public:
     void close();                           // flush; throws on a failed write
 
 private:
+    void startAtTextEnd();
+    bool finish();
+    void takeBack() noexcept;
+
     std::FILE* file_ = nullptr;
     std::string path_;
+    std::optional<TextEnd> appendedAt_;
+    int uncaughtAtStart_ = std::uncaught_exceptions();
 };
 
 // Reads a whole file as raw bytes (no line rules); throws "Cannot open file <path>".
 std::string readFileBytes(const std::string& path);
+// The same for a path that may hold any character (FilePath.h).
+std::string readFileContents(const std::filesystem::path& path);
 
-// Replaces path's contents only once the new bytes are complete on disk, so a
-// failure never leaves a half-written file. Throws "Cannot create file <path>".
+// Saves the whole file as saveFileContents does (FileSave.h): through links,
+// never half-written. Throws "Cannot create file <path>".
 void writeFileAtomically(const std::string& path, std::string_view bytes);
 
 bool fileExists(const std::string& path);

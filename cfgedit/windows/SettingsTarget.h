@@ -2,6 +2,7 @@
 // What the settings window needs of the config editor. The editor implements
 // it, so the settings window knows nothing else of the editor and the two
 // windows depend one way.
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ public:
     // next BuildColorRules and OpenConfig.
     virtual void applySettings(const EditorSettings& values, const std::vector<SettingsLine>& lines) = 0;
     virtual void BuildColorRules() = 0;
-    virtual void OpenConfig(const std::string& path) = 0;
+    virtual void OpenConfig(const std::filesystem::path& path) = 0;
     // The font the editor shows now, whoever set it.
     virtual EditorFont currentFont() const = 0;
     // fontTaken: the editor took a font from a config's first line;

@@ -8,10 +8,12 @@
 #include "DarkScrollBars.h"
 #include "Dialogs.h"
 #include "EditQueries.h"
+#include "FileSave.h"
 #include "FormBorder.h"
 #include "FormPosition.h"
 #include "Glyph.h"
 #include "Guard.h"
+#include "QtPath.h"
 #include "QtText.h"
 #include "ScreenCursor.h"
 #include "TextFile.h"
@@ -31,6 +33,8 @@ const std::string& editorHint() {
 
 // Hot-spot text colour: red 0x56, green 0x6F, blue 0xA9.
 constexpr TColor kHotSpotColor = 11104086;
+
+constexpr double kPointsPerInch = 72;
 
 std::string todayShortDate() {
     return fromQString(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
@@ -101,14 +105,14 @@ void TfrmCfgView::FormCreate() { setWindowTitle("Velmora v 0.9 by Pelda"); }
 
 void TfrmCfgView::showHint() { edit::setText(*ui->memoTips2, editorHint()); }
 
-void TfrmCfgView::OpenConfig(const std::string& path) {
+void TfrmCfgView::OpenConfig(const std::filesystem::path& path) {
     const screen::BusyCursor busy;
     edit::setText(*ui->memoView, "");
     showHint();
     ui->lblCmd->clear();
     setWindowTitle(toQString(cp1251::fromUtf8("Анализ файла, ждите...")));
 
-    std::string text = withCrLfBreaks(readFileBytes(path));
+    std::string text = withCrLfBreaks(readFileContents(path));
     if (settings_.autoFont) {
         if (const auto font = fontFromFirstLine(text)) {
             QFont memoFont = ui->memoView->font();
@@ -120,7 +124,7 @@ void TfrmCfgView::OpenConfig(const std::string& path) {
     if (settings_.autoDate) text = withLineAdded(text, "//" + todayShortDate());
     edit::setText(*ui->memoView, text);
 
-    setWindowTitle(toQString(cp1251::fromUtf8("Готово... ") + path));
+    setWindowTitle(toQString(cp1251::fromUtf8("Готово... ")) + pathToQString(path));
     showHint();
 }
 
@@ -136,7 +140,7 @@ void TfrmCfgView::applySettings(const EditorSettings& values, const std::vector<
         switch (line) {
         case SettingsLine::FontName: font.setFamily(toQString(values.fontName)); break;
         case SettingsLine::FontSize:
-            if (values.fontSize > 0) font.setPointSize(values.fontSize);
+            if (showsFontSize(values.fontSize)) font.setPointSize(values.fontSize);
             break;
         case SettingsLine::Background: memo.SetColor(values.background); break;
         case SettingsLine::Other: memo.SetFontColor(values.other); break;
@@ -150,6 +154,17 @@ void TfrmCfgView::applySettings(const EditorSettings& values, const std::vector<
         }
     }
     if (font != memo.font()) memo.setFont(font);
+}
+
+// A size the memo can show: one whole line of it fits the memo's height.
+bool TfrmCfgView::showsFontSize(int size) const {
+    if (size <= 0) return false;
+    const int room = ui->memoView->maximumViewportSize().height();
+    // Far beyond the room the font's metrics would overflow: rule that out first.
+    if (double(size) * ui->memoView->logicalDpiY() / kPointsPerInch > room) return false;
+    QFont font = ui->memoView->font();
+    font.setPointSize(size);
+    return QFontMetrics(font).height() <= room;
 }
 
 EditorFont TfrmCfgView::currentFont() const {
@@ -170,7 +185,7 @@ void TfrmCfgView::btOpenClick() {
 
 void TfrmCfgView::btSaveClick() {
     const auto path = dialogs().saveFile(this, cp1251::fromUtf8("Сохранение конфига"), "Quake 3 Arena .cfg file|*.cfg");
-    if (path) writeFileAtomically(*path, edit::text(*ui->memoView));
+    if (path) saveFileContents(*path, edit::text(*ui->memoView));
 }
 
 void TfrmCfgView::btNewClick() {

@@ -26,7 +26,7 @@ public:
     std::function<void(const std::string& selection)> OnAddCommand;
 
     // Loads a config file; throws FileError when it cannot be read.
-    void OpenConfig(const std::string& path) override;
+    void OpenConfig(const std::filesystem::path& path) override;
     // Replaces the memo's rules: values, the base's commands, comments.
     void BuildColorRules() override;
 
@@ -40,6 +40,7 @@ public:
 private:
     void bindHandlers();
     void showHint();
+    bool showsFontSize(int size) const;
 
     void FormCreate();
     void btNewClick();

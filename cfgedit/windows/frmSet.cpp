@@ -5,12 +5,15 @@
 #include "CheckBoxLook.h"
 #include "ClickFilter.h"
 #include "Cp1251.h"
+#include "Cp1251Validator.h"
 #include "DataFiles.h"
 #include "Dialogs.h"
 #include "FormBorder.h"
 #include "FormPosition.h"
 #include "Guard.h"
+#include "QtPath.h"
 #include "QtText.h"
+#include "Services.h"
 #include "Swatch.h"
 #include "TextFile.h"
 #include "settings/SettingsReader.h"
@@ -54,6 +57,8 @@ void TfrmSet::bindHandlers() {
     ClickFilter::install(ui->lblZnachColor, [this] { lblZnachColorClick(); });
     ClickFilter::install(ui->lblCommentsColor, [this] { lblCommentsColorClick(); });
     ClickFilter::install(ui->txtAutoLoad, [this] { txtAutoLoadClick(); });
+    ui->txtAutoLoad->setValidator(new Cp1251Validator(ui->txtAutoLoad));
+    connect(ui->txtAutoLoad, &QLineEdit::inputRejected, this, [this] { refusePath(); });
     connect(ui->cbAutoLoad, &QCheckBox::toggled, this, guard(this, &TfrmSet::cbAutoLoadClick));
     connect(ui->cbAutoFont, &QCheckBox::toggled, this, [this] { applyToEditor(SettingsLine::AutoFont); });
     connect(ui->cbAutoDate, &QCheckBox::toggled, this, [this] { applyToEditor(SettingsLine::AutoDate); });
@@ -84,7 +89,7 @@ void TfrmSet::LoadSettings() {
     apply(read);
     if (read.error) throw colors::ConvertError(*read.error);
     editor_.BuildColorRules();
-    if (ui->cbAutoLoad->isChecked()) editor_.OpenConfig(fromQString(ui->txtAutoLoad->text()));
+    if (ui->cbAutoLoad->isChecked()) editor_.OpenConfig(pathFromQString(ui->txtAutoLoad->text()));
 }
 
 void TfrmSet::SaveSettings() { writeSettingsFile(settingsPath(), current()); }
@@ -199,5 +204,17 @@ void TfrmSet::cbAutoLoadClick() { ui->txtAutoLoad->setEnabled(ui->cbAutoLoad->is
 
 void TfrmSet::txtAutoLoadClick() {
     const auto path = dialogs().openFile(this, cp1251::fromUtf8("Укажите конфиг для автозагрузки"), "");
-    if (path) ui->txtAutoLoad->setText(toQString(*path));
+    if (!path) return;
+    const QString text = pathToQString(*path);
+    if (fitsCp1251(text))
+        ui->txtAutoLoad->setText(text);
+    else
+        refusePath();
+}
+
+// cfg.tnw holds Windows-1251 text: a path it cannot hold would come back broken.
+void TfrmSet::refusePath() {
+    services().showMessage(cp1251::fromUtf8(
+        "Этот путь нельзя сохранить в настройках: в нём есть символы, которых нет в кодировке Windows-1251. "
+        "Переименуйте файл или папку."));
 }

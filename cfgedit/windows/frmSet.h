@@ -41,6 +41,7 @@ private:
     void apply(const SettingsRead& read);
     void applyLine(SettingsLine line, const EditorSettings& values);
     void setAutoLoad(bool on);
+    void refusePath();
     bool pickColor(QLabel* swatch);
     void applyToEditor(SettingsLine line);
 

@@ -1,6 +1,9 @@
 #include <QDir>
+#include <QTimer>
 
+#include "Application.h"
 #include "GlavFixture.h"
+#include "SmallDisk.h"
 #include "TextFile.h"
 #include "frmAbout.h"
 
@@ -36,6 +39,42 @@ TEST_F(AddMode, NewCommandIsAppendedReloadedAndTheModeStays) {
     EXPECT_EQ(tip(), u("Команда cg_new уже есть !"));
     EXPECT_EQ(services.beeps, 1);
     EXPECT_EQ(rebuilt, 1);
+}
+
+TEST_F(AddMode, BaseEndingInByte26TakesTheCommandWhereItsTextEnds) {
+    dir.write("base.tnw", w1251(kGlavBase) + "\x1A");
+    enter("cg_new", "a");
+    click("btOK");
+    EXPECT_EQ(dir.read("base.tnw"), w1251(kGlavBase) + "\r\n[cg_new]\r\na\r\n");
+    EXPECT_EQ(child<QLabel>("lblCount")->text(), u("Команд в базе :  7"));
+    click("btOK");
+    EXPECT_EQ(tip(), u("Команда cg_new уже есть !")) << "the loader sees the new command";
+}
+
+TEST_F(AddMode, RepeatedOkWhileTheBaseReloadsWritesOneEntry) {
+    // Long enough that reloading it lets pending events run.
+    std::string big = w1251(kGlavBase);
+    for (int i = 0; i < 200000; ++i) big += "[c" + std::to_string(i) + "]\r\nd\r\n";
+    dir.write("base.tnw", big);
+    enter("cg_new", "a");
+    int moreClicks = 0;
+    QTimer impatient;
+    QObject::connect(&impatient, &QTimer::timeout, [&] {
+        if (moreClicks < 6) {
+            ++moreClicks;
+            click("btOK");
+        }
+    });
+    impatient.start(0);
+    click("btOK");
+    impatient.stop();
+    ASSERT_GT(moreClicks, 0) << "the reload let no events run";
+
+    const std::string file = dir.read("base.tnw");
+    ASSERT_EQ(file.compare(0, big.size(), big), 0);
+    EXPECT_EQ(file.substr(big.size()), "\r\n[cg_new]\r\na\r\n");
+    EXPECT_EQ(child<QLabel>("lblCount")->text(), u("Команд в базе :  200007"));
+    EXPECT_EQ(tip(), u("Команда cg_new добавлена!"));
 }
 
 TEST_F(AddMode, LeavingTheInputOnAKnownNameWarnsAndComesBack) {
@@ -112,6 +151,27 @@ TEST_F(AddMode, FileErrorsAreShownAndTheWindowGoesOn) {
     EXPECT_FALSE(child<QWidget>("btOK")->isVisible());
     type("cg_gun");
     EXPECT_EQ(items(), QStringList{"cg_gun"});  // the table loaded at start is still there
+}
+
+TEST(AddOnAFullDisk, PutsTheBaseBackByteForByteAndShowsTheError) {
+    SmallDisk disk(64 * 1024);
+    setProgramDir(disk.path(""));
+    RecordingServices services;
+    const std::string before = w1251(kGlavBase) + "\x1A";  // the byte 26 comes back too
+    writeFile(disk.path("base.tnw"), before);
+    auto win = std::make_unique<TfrmGlav>();
+    ASSERT_TRUE(win->FormCreate());
+    win->findChild<QAbstractButton*>("btNew")->click();
+    win->txtInput()->setText("zz_full");
+    const QString line = QString(60, 'x') + '\n';
+    win->findChild<QTextEdit*>("memoTips")->setPlainText(line.repeated(2000));
+    win->findChild<QAbstractButton*>("btOK")->click();
+
+    EXPECT_EQ(fileBytes(disk.path("base.tnw")), before) << (disk.isTmpfs() ? "tmpfs" : "file size limit");
+    EXPECT_EQ(services.errors, std::vector<std::string>{"Write error in " + disk.path("base.tnw")});
+    EXPECT_EQ(win->findChild<QLabel*>("lblTip")->text(), "");
+    EXPECT_EQ(win->findChild<QLabel*>("lblCount")->text(), u("Команд в базе :  6"));
+    setProgramDir("");
 }
 
 TEST(AddPastTheThousandth, FoundAtOnceAndAfterARestart) {

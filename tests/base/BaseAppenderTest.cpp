@@ -42,6 +42,24 @@ TEST_F(Appender, LineBreakBeforeTheHeaderDependsOnTheLastLine) {
     for (const auto& c : cases) EXPECT_EQ(appendTo(c.before, "n", {}), c.expected) << c.before;
 }
 
+TEST_F(Appender, Byte26AmongTheLastBytesIsWrittenOver) {
+    const std::string farBack = std::string("[a]\r\n\x1A", 6) + std::string(200, 'x');
+    const struct {
+        std::string before, expected;
+        int loaded;  // entries the loader sees afterwards
+    } cases[] = {
+        {"\x1A", "[n]\r\n", 1},
+        {"[a]\r\nt\r\n\x1A", "[a]\r\nt\r\n\r\n[n]\r\n", 2},
+        {"[a]\r\nt\x1A", "[a]\r\nt\r\n[n]\r\n", 2},
+        {"[a]\r\n\r\n\x1A\r\n\x1A tail", "[a]\r\n\r\n[n]\r\n", 2},  // from the first one on
+        {farBack, farBack + "\r\n[n]\r\n", 1},                      // further back than the runtime looks
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(appendTo(c.before, "n", {}), c.expected) << testing::PrintToString(c.before);
+        EXPECT_EQ(reload().baseCount(), c.loaded) << testing::PrintToString(c.before);
+    }
+}
+
 TEST_F(Appender, NameIsWrittenUnchangedAndTheLoaderRemovesItsBlanks) {
     EXPECT_EQ(appendTo("", "My cmd", {}), "[My cmd]\r\n");
     EXPECT_EQ(reload().entry(1).cmd, "Mycmd");

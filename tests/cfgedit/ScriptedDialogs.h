@@ -3,6 +3,7 @@
 // the test, and remembers what each dialog was opened with. Installed for its
 // lifetime. An empty queue answers like Cancel.
 #include <deque>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,11 +15,12 @@ public:
     ScriptedDialogs() : previous_(setDialogs(this)) {}
     ~ScriptedDialogs() override { setDialogs(previous_); }
 
-    std::optional<std::string> openFile(QWidget*, const std::string& title, const std::string&) override {
+    std::optional<std::filesystem::path> openFile(QWidget*, const std::string& title, const std::string&) override {
         titles.push_back(title);
         return next(paths);
     }
-    std::optional<std::string> saveFile(QWidget*, const std::string& title, const std::string& filter) override {
+    std::optional<std::filesystem::path> saveFile(QWidget*, const std::string& title,
+                                                  const std::string& filter) override {
         titles.push_back(title);
         filters.push_back(filter);
         return next(paths);
@@ -32,7 +34,7 @@ public:
         return next(fontAnswers);
     }
 
-    std::deque<std::optional<std::string>> paths;
+    std::deque<std::optional<std::filesystem::path>> paths;
     std::deque<std::optional<TColor>> colorAnswers;
     std::deque<std::optional<FontChoice>> fontAnswers;
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDate>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QStyleOptionButton>
@@ -218,12 +220,68 @@ TEST_F(SettingsWindow, AutoLoadBoxAndPathField) {
     w.settings().show();
     box("cbAutoLoad")->click();
     EXPECT_TRUE(path()->isEnabled());
-    w.dialogs.paths.push_back(w1251("/tmp/мой.cfg"));
+    w.dialogs.paths.push_back(std::filesystem::path(u8"/tmp/мой.cfg"));
     w.click(path());
     EXPECT_EQ(fromQString(path()->text()), w1251("/tmp/мой.cfg"));
     EXPECT_EQ(w.dialogs.titles.back(), w1251("Укажите конфиг для автозагрузки"));
     box("cbAutoLoad")->click();
     EXPECT_FALSE(path()->isEnabled());
+}
+
+TEST_F(SettingsWindow, AutoLoadPathMustFitTheSettingsFile) {
+    const std::string refusal = w1251(
+        "Этот путь нельзя сохранить в настройках: в нём есть символы, которых нет в кодировке Windows-1251. "
+        "Переименуйте файл или папку.");
+    w.start();
+    w.settings().show();
+    box("cbAutoLoad")->click();
+    w.dialogs.paths = {std::filesystem::path(u8"/tmp/мой.cfg"), std::filesystem::path(u8"/tmp/café.cfg")};
+    w.click(path());
+    w.click(path());
+    EXPECT_EQ(path()->text(), QString::fromUtf8("/tmp/мой.cfg")) << "the path cfg.tnw cannot hold is not taken";
+    EXPECT_EQ(w.services.messages, std::vector<std::string>{refusal});
+
+    QKeyEvent omega(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("ω"));
+    QApplication::sendEvent(path(), &omega);
+    EXPECT_EQ(path()->text(), QString::fromUtf8("/tmp/мой.cfg")) << "nor typed into the field";
+    EXPECT_EQ(w.services.messages.size(), 2u);
+    w.stop();
+    EXPECT_EQ(w.dir.read("cfg.tnw"), kFirstRun.substr(0, kFirstRun.find("\r\ncfgAutoLoad")) + w1251("/tmp/мой.cfg") +
+                                         "\r\ncfgAutoLoad_on\r\nfontAutoLoad_off\r\nautoDate_off\r\n");
+}
+
+TEST_F(SettingsWindow, FontSizeTheEditorCannotShowIsNotApplied) {
+    struct Case {
+        const char* line;
+        int size;  // the editor's afterwards, and what the file records at the end
+    };
+    for (const Case& c :
+         {Case{"12", 12}, Case{"72", 72}, Case{"0", 8}, Case{"-5", 8}, Case{"1000", 8}, Case{"2147483647", 8}}) {
+        w.dir.write("cfg.tnw", lines({"Arial", c.line}));
+        w.start();
+        EXPECT_EQ(w.memo().font().pointSize(), c.size) << c.line;
+        w.stop();
+        const std::string recorded = lines({"Arial", std::to_string(c.size)});
+        EXPECT_EQ(w.dir.read("cfg.tnw").substr(0, recorded.size()), recorded) << c.line;
+    }
+}
+
+TEST_F(SettingsWindow, SettingsFileIsWrittenThroughItsLinkAndKeepsItsRights) {
+    namespace fs = std::filesystem;
+    const fs::path real = fs::path(w.dir.path("home")) / "cfg.tnw";
+    fs::create_directory(real.parent_path());
+    writeFile(real, kFirstRun);
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(real, w.dir.path("cfg.tnw"));
+    w.start();
+    w.dialogs.colorAnswers = {colors::clRed};
+    w.click(label("lblFonColor"));
+    w.settings().show();
+    EXPECT_TRUE(w.settings().close());
+    EXPECT_TRUE(fs::is_symlink(w.dir.path("cfg.tnw")));
+    const std::string written = lines({"MS Sans Serif", "8", "clRed"});
+    EXPECT_EQ(fileBytes(real).substr(0, written.size()), written);
+    EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(SettingsWindow, ClosingWritesTheFileWithAFontTakenFromAConfig) {

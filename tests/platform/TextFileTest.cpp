@@ -65,6 +65,20 @@ TEST(TextWriter, AppendsAndRewritesWithCrLf) {
     EXPECT_EQ(dir.read("f.txt"), "only\r\n");
 }
 
+TEST(TextWriter, AppendLeftByAnExceptionPutsTheFileBack) {
+    ScratchDir dir;
+    const std::string before("old\r\n\x1A\x1A tail", 12);
+    dir.write("f.txt", before);
+    EXPECT_THROW(
+        {
+            TextWriter w(dir.path("f.txt"), WriteMode::Append);
+            w.writeLine(std::string(100000, 'x'));
+            throw std::runtime_error("the rest of the entry failed");
+        },
+        std::runtime_error);
+    EXPECT_EQ(dir.read("f.txt"), before);
+}
+
 TEST(TextFiles, FailuresCarryTheFrameworkMessages) {
     ScratchDir dir;
     const std::string nowhere = dir.path("no/such/file.txt");

@@ -27,11 +27,15 @@ std::filesystem::path freshFolder() {
 
 std::string w1251(std::string_view utf8) { return cp1251::fromUtf8(utf8); }
 
-std::string fileBytes(const std::string& utf8Path) {
-    std::ifstream in(nativePath(utf8Path), std::ios::binary);
+std::string fileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+void writeFile(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 ScratchDir::ScratchDir() : dir_(freshFolder()) {}
@@ -47,7 +51,7 @@ std::string ScratchDir::path(const std::string& name) const {
 }
 
 void ScratchDir::write(const std::string& name, std::string_view bytes) const {
-    std::ofstream(nativePath(path(name)), std::ios::binary) << bytes;
+    writeFile(nativePath(path(name)), bytes);
 }
 
-std::string ScratchDir::read(const std::string& name) const { return fileBytes(path(name)); }
+std::string ScratchDir::read(const std::string& name) const { return fileBytes(nativePath(path(name))); }

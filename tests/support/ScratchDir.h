@@ -7,8 +7,9 @@
 
 std::string w1251(std::string_view utf8);
 
-// The whole file at a UTF-8 path; empty when there is none.
-std::string fileBytes(const std::string& utf8Path);
+// Whole files, byte for byte; reading a file that is not there gives nothing.
+std::string fileBytes(const std::filesystem::path& path);
+void writeFile(const std::filesystem::path& path, std::string_view bytes);
 
 // A fresh folder of its own, removed with everything in it at the end.
 class ScratchDir {

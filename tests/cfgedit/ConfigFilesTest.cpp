@@ -1,0 +1,156 @@
+// Where the editor's Open and Save take their bytes from and put them: the
+// file a picked name leads to, whatever the name, the links and the rights.
+#include <gtest/gtest.h>
+
+#include <QToolButton>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "EditQueries.h"
+#include "EditorWindows.h"
+#include "QtText.h"
+#include "SmallDisk.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kOld = "seta cg_fov 90\r\n";
+const std::string kNew = "bind x \"say hi\"\r\n";
+constexpr uid_t kOtherUser = 65534;
+
+struct FileFacts {
+    fs::perms perms;
+    uid_t owner;
+    gid_t group;
+    std::uintmax_t links;
+
+    static FileFacts of(const fs::path& file) {
+        struct stat st {};
+        EXPECT_EQ(::stat(file.c_str(), &st), 0) << file;
+        return {fs::status(file).permissions(), st.st_uid, st.st_gid, fs::hard_link_count(file)};
+    }
+    bool operator==(const FileFacts&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const FileFacts& f) {
+        return out << "mode " << std::oct << unsigned(f.perms) << std::dec << ", owner " << f.owner << ":" << f.group
+                   << ", " << f.links << " names";
+    }
+};
+
+// A name the user picks and what saving under it must do.
+struct SaveCase {
+    fs::path picked;
+    fs::path target;              // the file the name leads to
+    std::vector<fs::path> names;  // every name that must show the target's text
+    std::string text = kNew;      // the editor's text
+    bool refused = false;         // the old text stays and the error box says why
+};
+
+class ConfigFiles : public ::testing::Test {
+protected:
+    void SetUp() override { w.start(); }
+
+    fs::path at(const std::string& name) const { return fs::path(w.dir.path(name)); }
+    SaveCase file(const std::string& name) {
+        writeFile(at(name), kOld);
+        return {at(name), at(name), {at(name)}};
+    }
+    void save(const fs::path& picked, const std::string& text) {
+        edit::setText(w.memo(), text);
+        w.dialogs.paths.push_back(picked);
+        w.click(w.editorChild<QToolButton>("btSave"));
+    }
+
+    EditorWindows w;
+};
+
+TEST_F(ConfigFiles, SaveWritesTheFileTheNameLeadsTo) {
+    fs::create_directory(at("real"));
+    std::optional<SmallDisk> disk;
+    const bool root = geteuid() == 0;
+    const std::function<SaveCase()> cases[] = {
+        [&] { return file("plain.cfg"); },
+        [&] {
+            SaveCase c = file("real/autoexec.cfg");
+            fs::create_symlink("real/autoexec.cfg", at("autoexec.cfg"));
+            c.picked = at("autoexec.cfg");
+            c.names.push_back(c.picked);
+            return c;
+        },
+        [&] {
+            SaveCase c = file("real/q3config.cfg");
+            fs::create_symlink(at("real/q3config.cfg"), at("second.cfg"));
+            fs::create_symlink("second.cfg", at("q3config.cfg"));
+            c.picked = at("q3config.cfg");
+            c.names = {c.picked, at("second.cfg"), c.target};
+            return c;
+        },
+        [&] {
+            SaveCase c = file("one.cfg");
+            fs::create_hard_link(c.target, at("real/two.cfg"));
+            c.names.push_back(at("real/two.cfg"));
+            return c;
+        },
+        [&] {
+            SaveCase c = file("private.cfg");
+            fs::permissions(c.target, fs::perms::owner_read | fs::perms::owner_write);
+            if (root) {
+                EXPECT_EQ(::chown(c.target.c_str(), kOtherUser, kOtherUser), 0);
+            }
+            return c;
+        },
+        [&] {
+            SaveCase c = file("readonly.cfg");
+            fs::permissions(c.target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+            c.refused = true;
+            return c;
+        },
+        [&] {
+            disk.emplace(64 * 1024);
+            const fs::path full = disk->path("full.cfg");
+            writeFile(full, kOld);
+            return SaveCase{full, full, {full}, std::string(256 * 1024, 'x'), true};
+        },
+    };
+    for (const auto& make : cases) {
+        w.services.errors.clear();
+        const SaveCase c = make();
+        const FileFacts before = FileFacts::of(c.target);
+        const fs::file_type pickedType = fs::symlink_status(c.picked).type();
+
+        save(c.picked, c.text);
+
+        const std::string shown = c.picked.string();
+        for (const fs::path& name : c.names)
+            EXPECT_EQ(fileBytes(name), c.refused ? kOld : c.text) << shown << ": " << name;
+        EXPECT_EQ(FileFacts::of(c.target), before) << shown << ": permissions, owner and links kept";
+        EXPECT_EQ(fs::symlink_status(c.picked).type(), pickedType) << shown << ": a link stays a link";
+        const std::vector<std::string> error = {"Cannot create file " + shown};
+        EXPECT_EQ(w.services.errors, c.refused ? error : std::vector<std::string>{}) << shown;
+        EXPECT_FALSE(fs::exists(c.target.string() + ".tmp~")) << shown << ": nothing left beside it";
+        disk.reset();
+    }
+}
+
+TEST_F(ConfigFiles, PathsWithCharactersWindows1251LacksOpenAndSave) {
+    const fs::path folder = at("") / fs::path(u8"Ελληνικά");
+    fs::create_directory(folder);
+    const fs::path config = folder / fs::path(u8"café.cfg");
+    writeFile(config, kOld);
+
+    w.dialogs.paths.push_back(config);
+    w.click(w.editorChild<QToolButton>("btOpen"));
+    EXPECT_TRUE(w.services.errors.empty());
+    EXPECT_EQ(w.memoText(), kOld);
+    EXPECT_EQ(w.editor().windowTitle(), toQString(w1251("Готово... ")) + QString::fromStdU16String(config.u16string()));
+
+    const fs::path copy = folder / fs::path(u8"ωμέγα.cfg");
+    save(copy, kNew);
+    EXPECT_TRUE(w.services.errors.empty());
+    EXPECT_EQ(fileBytes(copy), kNew);
+}
+
+}  // namespace
