@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "CommandBase.h"
+#include "ConfigTools.h"
 #include "Cp1251.h"
 #include "Dialogs.h"
 #include "EditQueries.h"
@@ -77,6 +78,7 @@ TfrmCfgView::TfrmCfgView(const CommandBase& base, QWidget* parent)
     memo.HotSpot().Active = false;
     ui->memoTips2->installEventFilter(new NoReturnFilter(ui->memoTips2));
     bindHandlers();
+    tools_ = std::make_unique<ConfigTools>(*this, memo, base_);
     guarded([this] { FormCreate(); });
 }
 

@@ -1,0 +1,94 @@
+#include "ConfigTools.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+#include "CompletionList.h"
+#include "ConfigCheck.h"
+#include "Cp1251.h"
+#include "EditQueries.h"
+#include "Guard.h"
+#include "HoverHelp.h"
+#include "QtText.h"
+#include "frmFindings.h"
+
+namespace {
+constexpr int kGap = 8;  // between the editor and the findings window
+}  // namespace
+
+ConfigTools::ConfigTools(QWidget& editor, QPlainTextEdit& memo, const CommandBase& base)
+    : editor_(editor),
+      memo_(memo),
+      base_(base),
+      checkAction_(new QAction(toQString(cp1251::fromUtf8("Проверить конфиг")), &editor)),
+      completion_(std::make_unique<CompletionList>(memo, base)),
+      hover_(std::make_unique<HoverHelp>(memo, base)) {
+    checkAction_->setObjectName("actCheckConfig");
+    checkAction_->setShortcut(Qt::Key_F7);
+    editor.addAction(checkAction_);
+    connect(checkAction_, &QAction::triggered, this, [this] { guarded([this] { checkConfig(); }); });
+    connect(&memo_, &QPlainTextEdit::textChanged, this, [this] {
+        if (findings_) findings_->markStale();
+    });
+    memo_.viewport()->installEventFilter(this);
+}
+
+ConfigTools::~ConfigTools() = default;
+
+void ConfigTools::checkConfig() {
+    const ConfigReport report = ::checkConfig(base_, edit::text(memo_));
+    TfrmFindings& window = findings();
+    window.showReport(report);
+    if (!window.isVisible()) placeBesideEditor(window);
+    window.show();
+    window.raise();
+}
+
+TfrmFindings& ConfigTools::findings() {
+    if (!findings_) {
+        findings_ = std::make_unique<TfrmFindings>(&editor_);
+        findings_->setAttribute(Qt::WA_ShowWithoutActivating);
+        findings_->OnGoTo = [this](std::size_t offset, std::size_t length) { goTo(offset, length); };
+    }
+    return *findings_;
+}
+
+// To the right of the editor, else to its left, else over its right edge.
+void ConfigTools::placeBesideEditor(QWidget& window) const {
+    const QRect frame = editor_.frameGeometry();
+    const QRect screen = editor_.screen()->availableGeometry();
+    window.resize(window.width(), editor_.height());
+    // Not shown yet, the window has no frame to measure: take the editor's.
+    const int width = window.width() + frame.width() - editor_.width();
+    int left = frame.right() + kGap;
+    if (left + width > screen.right()) left = frame.left() - kGap - width;
+    if (left < screen.left()) left = screen.right() - width;
+    window.move(left, frame.top());
+}
+
+void ConfigTools::goTo(std::size_t offset, std::size_t length) {
+    const auto end = static_cast<std::size_t>(edit::textLength(memo_));
+    const std::size_t start = std::min(offset, end);
+    edit::setSelection(memo_, static_cast<int>(start), static_cast<int>(std::min(length, end - start)));
+    memo_.ensureCursorVisible();
+    editor_.activateWindow();
+    memo_.setFocus();
+}
+
+bool ConfigTools::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ContextMenu) return QObject::eventFilter(watched, event);
+    const QPoint at = static_cast<QContextMenuEvent*>(event)->globalPos();
+    guarded([&] { showContextMenu(at); });
+    return true;
+}
+
+// The edit control's own menu, with the check added.
+void ConfigTools::showContextMenu(QPoint at) {
+    const std::unique_ptr<QMenu> menu(memo_.createStandardContextMenu(memo_.viewport()->mapFromGlobal(at)));
+    menu->addSeparator();
+    menu->addAction(checkAction_);
+    menu->exec(at);
+}
