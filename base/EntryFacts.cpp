@@ -9,7 +9,12 @@
 namespace fact {
 const std::string kArchived = cp1251::fromUtf8("сохраняется в конфиге");
 const std::string kCheat = cp1251::fromUtf8("только при sv_cheats 1");
+const std::string kCommandLineOnly = cp1251::fromUtf8("только из командной строки");
+const std::string kReadOnly = cp1251::fromUtf8("только для чтения");
 const std::string kAfterVidRestart = cp1251::fromUtf8("после vid_restart");
+const std::string kAfterSndRestart = cp1251::fromUtf8("после snd_restart");
+const std::string kAfterMapChange = cp1251::fromUtf8("после смены карты");
+const std::string kAfterGameRestart = cp1251::fromUtf8("после перезапуска игры");
 }  // namespace fact
 
 namespace {

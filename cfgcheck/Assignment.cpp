@@ -35,6 +35,13 @@ bool isVariableQuery(const Statement& s, const NameIndex& names, const NameSet& 
     return s.argCount() == 1 && isBareVariable(s, names, userVariables);
 }
 
+Assignments assignmentsOf(const ConfigStatements& statements, const NameIndex& names, const NameSet& userVariables) {
+    Assignments assignments;
+    assignments.reserve(statements.all().size());
+    for (const Statement& s : statements.all()) assignments.push_back(assignmentOf(s, names, userVariables));
+    return assignments;
+}
+
 NameSet userVariablesOf(const ConfigStatements& statements, const NameIndex& names) {
     NameSet created;
     for (const Statement& s : statements.all())

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "NameIndex.h"
 #include "Statements.h"
@@ -25,6 +26,10 @@ std::optional<Assignment> assignmentOf(const Statement& statement, const NameInd
 
 // A bare name that is a variable, no value: the engine prints it.
 bool isVariableQuery(const Statement& statement, const NameIndex& names, const NameSet& userVariables);
+
+// Of every statement, by its index.
+using Assignments = std::vector<std::optional<Assignment>>;
+Assignments assignmentsOf(const ConfigStatements& statements, const NameIndex& names, const NameSet& userVariables);
 
 // The variables the config creates: every name an accepted set command sets
 // that the base does not list as a variable.

@@ -10,7 +10,8 @@ struct CheckScope {
     const ConfigStatements& statements;
     const NameSet& userVariables;  // created by the config's own set commands
     const NameSet& usedNames;      // run as a command name or by vstr
+    const Assignments& assignments;
     FindingSink& sink;
 
-    std::optional<Assignment> assignmentOf(const Statement& s) const { return ::assignmentOf(s, names, userVariables); }
+    const std::optional<Assignment>& assignmentOf(std::size_t statement) const { return assignments[statement]; }
 };

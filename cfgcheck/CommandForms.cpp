@@ -34,9 +34,8 @@ EngineCommand engineCommand(std::string_view upperName) {
 }
 
 std::optional<ArgCount> acceptedArgs(EngineCommand command) {
-    for (const Form& form : kForms)
-        if (form.command == command) return form.args;
-    return std::nullopt;
+    if (command == EngineCommand::Other) return std::nullopt;
+    return kForms[static_cast<std::size_t>(command) - 1].args;  // in the order of the enumeration
 }
 
 bool accepts(EngineCommand command, std::size_t argCount) {

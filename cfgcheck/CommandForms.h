@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+// The order of the forms in CommandForms.cpp.
 enum class EngineCommand { Other, Set, SetA, SetS, SetU, Reset, Toggle, Bind, Unbind, UnbindAll, Vstr };
 
 // From the upper-cased name.

@@ -1,5 +1,6 @@
 #include "ConfigCheck.h"
 
+#include "CheckTexts.h"
 #include "ConfigSequence.h"
 #include "Cp1251.h"
 #include "StatementChecks.h"
@@ -23,20 +24,15 @@ NameSet namesRun(const ConfigStatements& statements) {
 void reportSplits(const ConfigStatements& statements, FindingSink& sink) {
     for (const SplitNote& note : statements.notes()) {
         if (note.kind == SplitNote::Kind::SemicolonInComment)
-            sink.add(FindingKind::CommentSplit, note.offset, 1,
-                     cp1251::fromUtf8("«;» внутри комментария: Quake 3 1.32 выполнит текст после неё как команду"));
+            sink.add(FindingKind::CommentSplit, note.offset, 1, text::kSemicolonInComment);
         else
-            sink.add(FindingKind::LongCommand, note.offset, 1,
-                     cp1251::fromUtf8("команда длиннее 1023 байт: Quake 3 1.32 режет её здесь, теряет этот знак и "
-                                      "выполняет остаток отдельно"));
+            sink.add(FindingKind::LongCommand, note.offset, 1, text::kLongCommand);
     }
 }
 
 void reportSize(std::string_view text, FindingSink& sink) {
     if (text.size() + 1 <= kCommandBuffer) return;
-    sink.add(FindingKind::TooLarge, 0, 0,
-             cp1251::fromUtf8("конфиг занимает ") + std::to_string(text.size()) +
-                 cp1251::fromUtf8(" байт: Quake 3 1.32 выполняет конфиги не длиннее 16383 байт, этот он не выполнит"));
+    sink.add(FindingKind::TooLarge, 0, 0, text::kConfigTakes + std::to_string(text.size()) + text::kTooLarge);
 }
 
 }  // namespace
@@ -47,8 +43,9 @@ ConfigReport checkConfig(const CommandBase& base, std::string_view text) {
     const ConfigStatements statements(text);
     const NameSet userVariables = userVariablesOf(statements, names);
     const NameSet usedNames = namesRun(statements);
+    const Assignments assignments = assignmentsOf(statements, names, userVariables);
     FindingSink sink(text);
-    const CheckScope scope{names, statements, userVariables, usedNames, sink};
+    const CheckScope scope{names, statements, userVariables, usedNames, assignments, sink};
 
     reportSize(text, sink);
     reportSplits(statements, sink);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "CheckTexts.h"
 #include "Cp1251.h"
 #include "KeyNames.h"
 #include "ValueCheck.h"
@@ -37,7 +38,7 @@ private:
         // A script may read any variable.
         if (s.engine == EngineCommand::Vstr) unread_.clear();
         if (isVariableQuery(s, scope_.names, scope_.userVariables)) unread_.erase(s.upperName);
-        if (const auto assignment = scope_.assignmentOf(s)) assign(i, *assignment);
+        if (const auto& assignment = scope_.assignmentOf(i)) assign(i, *assignment);
         if (!accepts(s.engine, s.argCount())) return;
         if (s.engine == EngineCommand::Bind && s.argCount() >= 3) bind(i);
         if (s.engine == EngineCommand::Unbind)
@@ -49,8 +50,7 @@ private:
         const std::string upper = cp1251::upper(all_[i].arg(assignment.nameArg));
         if (assignment.way == Assignment::Way::Toggle) unread_.erase(upper);  // it reads before it writes
         if (const auto earlier = unread_.find(upper); earlier != unread_.end())
-            report(FindingKind::SetTwice, earlier->second, i,
-                   cp1251::fromUtf8(" задаётся снова в строке %1: это значение не действует"));
+            report(FindingKind::SetTwice, earlier->second, i, text::kSetAgain);
         unread_[upper] = {i, assignment.nameArg};
         track(i, assignment, upper);
     }
@@ -64,8 +64,7 @@ private:
             return;
         }
         if (const auto earlier = binds_.find(*key); earlier != binds_.end())
-            report(FindingKind::BoundTwice, earlier->second, i,
-                   cp1251::fromUtf8(": клавиша назначается снова в строке %1, это назначение пропадёт"));
+            report(FindingKind::BoundTwice, earlier->second, i, text::kBoundAgain);
         binds_[*key] = {i, 1};
     }
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 void FindingSink::add(FindingKind kind, std::size_t offset, std::size_t length, std::string message) {
-    findings_.push_back({kind, offset, length, lines_.lineOf(offset), lines_.columnOf(offset), std::move(message)});
+    const TextLines::Position at = lines_.positionOf(offset);
+    findings_.push_back({kind, offset, length, at.line, at.column, std::move(message)});
 }
 
 std::vector<Finding> FindingSink::take() {

@@ -2,6 +2,7 @@
 // The command base as the check asks it: by name (case ignored, the last
 // entry of a name wins, as a click in the editor finds it), with the fixed
 // lines of each entry read once, and the nearest name to a misspelt one.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,11 +27,23 @@ public:
     std::optional<std::string> nearest(std::string_view name, bool variablesOnly) const;
 
 private:
-    int indexOf(std::string_view name) const;
+    // Names compared after the system's upper-casing, without copying them.
+    struct UpperHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const;
+    };
+    struct UpperEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+
+    std::optional<std::string> searchNearest(const std::string& upper, bool variablesOnly) const;
 
     const CommandBase& base_;
-    std::unordered_map<std::string, int> byName_;  // upper-cased name -> entry
-    std::vector<std::string> upperNames_;          // by entry, [0] unused
-    std::vector<int> distinct_;                    // the entry each name stands for, in base order
-    mutable std::vector<std::optional<EntryFacts>> facts_;
+    std::unordered_map<std::string, int, UpperHash, UpperEqual> byName_;  // name -> its last entry
+    std::vector<int> distinct_;                                           // those entries, in base order
+    std::vector<std::string> upperNames_;                                 // by entry, [0] unused
+    std::vector<std::uint64_t> letters_;  // by entry: which bytes (mod 64) its name holds
+    mutable std::unordered_map<const baseType*, EntryFacts> facts_;
+    mutable std::unordered_map<std::string, std::optional<std::string>> nearest_;
 };

@@ -1,43 +1,50 @@
 #include "StatementChecks.h"
 
 #include <array>
-#include <iterator>
+#include <vector>
 
+#include "CheckTexts.h"
 #include "Cp1251.h"
 #include "KeyNames.h"
 #include "ValueCheck.h"
 
 namespace {
 
-std::string quoted(std::string_view text) { return cp1251::fromUtf8("«") + std::string(text) + cp1251::fromUtf8("»"); }
+std::string quoted(std::string_view text) { return text::kOpenQuote + std::string(text) + text::kCloseQuote; }
 
 struct Restart {
-    const char* flag;         // UTF-8, as "Флаги:" writes it
-    const char* when;         // UTF-8
-    const char* commands[4];  // upper-cased commands of the config that apply it
+    const std::string& flag;  // as "Флаги:" writes it
+    const std::string& when;
+    std::vector<std::string> commands;  // upper-cased commands of the config that apply it
 };
+
+constexpr std::size_t kRestartCount = 4;
 
 // A latched value waits for one of these; a config that runs the command
 // later in the same text needs no note.
-const Restart kRestarts[] = {
-    {"после vid_restart", "после vid_restart или при следующем запуске игры", {"VID_RESTART"}},
-    {"после snd_restart", "после snd_restart или при следующем запуске игры", {"SND_RESTART", "VID_RESTART"}},
-    {"после смены карты", "после смены карты", {"MAP", "DEVMAP", "SPMAP", "SPDEVMAP"}},
-    {"после перезапуска игры", "после перезапуска игры", {}},
-};
+const std::array<Restart, kRestartCount>& restarts() {
+    static const std::array<Restart, kRestartCount> list{
+        Restart{fact::kAfterVidRestart, text::kAfterVidRestart, {"VID_RESTART"}},
+        Restart{fact::kAfterSndRestart, text::kAfterSndRestart, {"SND_RESTART", "VID_RESTART"}},
+        Restart{fact::kAfterMapChange, text::kAfterMapChange, {"MAP", "DEVMAP", "SPMAP", "SPDEVMAP"}},
+        Restart{fact::kAfterGameRestart, text::kAfterGameRestart, {}},
+    };
+    return list;
+}
 
 struct Blocked {
-    const char* flag;
-    const char* why;
+    const std::string& flag;
+    const std::string& why;
 };
 
-const Blocked kBlocked[] = {
-    {"только при sv_cheats 1", " действует только при sv_cheats 1: на обычном сервере значение не изменится"},
-    {"только из командной строки", " задаётся только из командной строки (+set): в конфиге не действует"},
-    {"только для чтения", " только для чтения: в конфиге не действует"},
-};
-
-constexpr std::size_t kRestartCount = std::size(kRestarts);
+const std::array<Blocked, 3>& blocked() {
+    static const std::array<Blocked, 3> list{
+        Blocked{fact::kCheat, text::kCheatOnly},
+        Blocked{fact::kCommandLineOnly, text::kCommandLineOnly},
+        Blocked{fact::kReadOnly, text::kReadOnly},
+    };
+    return list;
+}
 
 // For every list, one past the last statement that runs each restart.
 using AppliedUpTo = std::vector<std::array<std::size_t, kRestartCount>>;
@@ -47,8 +54,8 @@ AppliedUpTo appliedUpTo(const ConfigStatements& statements) {
     const auto& all = statements.all();
     for (std::size_t i = 0; i < all.size(); ++i)
         for (std::size_t r = 0; r < kRestartCount; ++r)
-            for (const char* command : kRestarts[r].commands)
-                if (command && all[i].upperName == command) applied[all[i].list][r] = i + 1;
+            for (const std::string& command : restarts()[r].commands)
+                if (all[i].upperName == command) applied[all[i].list][r] = i + 1;
     return applied;
 }
 
@@ -61,7 +68,7 @@ public:
         if (!checkArgCount()) return;
         checkName();
         if (s_.engine == EngineCommand::Bind || s_.engine == EngineCommand::Unbind) checkKey();
-        if (const auto assignment = scope_.assignmentOf(s_)) checkAssignment(*assignment);
+        if (const auto& assignment = scope_.assignmentOf(index_)) checkAssignment(*assignment);
     }
 
 private:
@@ -71,30 +78,23 @@ private:
 
     bool checkArgCount() const {
         if (accepts(s_.engine, s_.argCount())) return true;
-        const ArgCount args = *acceptedArgs(s_.engine);
-        std::string message = std::string(s_.arg(0));
-        if (static_cast<int>(s_.argCount()) < args.min)
-            message += cp1251::fromUtf8(": не хватает аргументов, команда ничего не сделает");
-        else if (isSetCommand(s_.engine))
-            message += cp1251::fromUtf8(
-                ": значение из нескольких слов — Quake 3 1.32 команду не выполнит; "
-                "возьмите значение в кавычки");
-        else
-            message += cp1251::fromUtf8(": лишние аргументы — Quake 3 1.32 команду не выполнит");
-        add(FindingKind::Usage, 0, std::move(message));
+        const bool tooFew = static_cast<int>(s_.argCount()) < acceptedArgs(s_.engine)->min;
+        const std::string& why = tooFew                    ? text::kTooFewArgs
+                                 : isSetCommand(s_.engine) ? text::kSeveralWords
+                                                           : text::kTooManyArgs;
+        add(FindingKind::Usage, 0, std::string(s_.arg(0)) + why);
         return false;
     }
 
     void checkName() const {
         const std::string_view name = s_.arg(0);
         if (scope_.names.find(name) || scope_.userVariables.contains(s_.upperName)) return;
-        add(FindingKind::UnknownName, 0, unknownMessage(name, false, cp1251::fromUtf8(": такого имени нет в базе")));
+        add(FindingKind::UnknownName, 0, unknownMessage(name, false, text::kNoSuchName));
     }
 
     std::string unknownMessage(std::string_view name, bool variablesOnly, const std::string& what) const {
         std::string message = std::string(name) + what;
-        if (const auto near = scope_.names.nearest(name, variablesOnly))
-            message += cp1251::fromUtf8("; возможно, вы имели в виду ") + *near;
+        if (const auto near = scope_.names.nearest(name, variablesOnly)) message += text::kDidYouMean + *near;
         return message;
     }
 
@@ -102,12 +102,10 @@ private:
         const std::string_view key = s_.arg(1);
         if (!keyNumber(key))
             add(FindingKind::BadKey, 1,
-                cp1251::fromUtf8("клавиши ") + quoted(key) + cp1251::fromUtf8(" нет в игре: ") +
-                    std::string(s_.arg(0)) + cp1251::fromUtf8(" её не примет"));
+                text::kNoSuchKey + quoted(key) + text::kNotInGame + std::string(s_.arg(0)) + text::kRefusesIt);
         else if (isCapitalLetterKey(key))
             add(FindingKind::BadKey, 1,
-                cp1251::fromUtf8("клавиша ") + quoted(key) +
-                    cp1251::fromUtf8(": Quake 3 1.32 нажимает только строчные буквы — пишите ") +
+                text::kCapitalKey + quoted(key) + text::kSmallLettersOnly +
                     quoted(std::string(1, static_cast<char>(key[0] - 'A' + 'a'))));
     }
 
@@ -129,16 +127,14 @@ private:
     void checkUnknownVariable(const Assignment& assignment, std::string_view name) const {
         if (assignment.nameArg == 0) return;  // a bare name was already checked as a name
         if (scope_.usedNames.contains(cp1251::upper(name))) return;
-        add(FindingKind::UnknownName, assignment.nameArg,
-            unknownMessage(name, true, cp1251::fromUtf8(": такой переменной нет в базе")));
+        add(FindingKind::UnknownName, assignment.nameArg, unknownMessage(name, true, text::kNoSuchVariable));
     }
 
     bool checkBlocked(const Assignment& assignment, const EntryFacts& facts) const {
         if (assignment.way == Assignment::Way::Reset) return false;
-        for (const Blocked& blocked : kBlocked) {
-            if (!facts.hasFlag(cp1251::fromUtf8(blocked.flag))) continue;
-            add(FindingKind::NoEffect, assignment.nameArg,
-                std::string(s_.arg(assignment.nameArg)) + cp1251::fromUtf8(blocked.why));
+        for (const Blocked& b : blocked()) {
+            if (!facts.hasFlag(b.flag)) continue;
+            add(FindingKind::NoEffect, assignment.nameArg, std::string(s_.arg(assignment.nameArg)) + b.why);
             return true;
         }
         return false;
@@ -146,10 +142,9 @@ private:
 
     void checkLatched(const Assignment& assignment, const EntryFacts& facts) const {
         for (std::size_t r = 0; r < kRestartCount; ++r) {
-            if (!facts.hasFlag(cp1251::fromUtf8(kRestarts[r].flag)) || applied_[s_.list][r] > index_) continue;
+            if (!facts.hasFlag(restarts()[r].flag) || applied_[s_.list][r] > index_) continue;
             add(FindingKind::Latched, assignment.nameArg,
-                std::string(s_.arg(assignment.nameArg)) + cp1251::fromUtf8(": новое значение вступит в силу ") +
-                    cp1251::fromUtf8(kRestarts[r].when));
+                std::string(s_.arg(assignment.nameArg)) + text::kTakesEffect + restarts()[r].when);
             return;
         }
     }

@@ -14,8 +14,6 @@ constexpr int kTooDeep = -2;
 
 }  // namespace
 
-std::string_view Statement::arg(std::size_t i) const { return i < argCount() ? command->args[i].text : ""; }
-
 std::size_t Statement::placeOf(std::size_t i) const {
     const std::size_t offset = command->args[i].offset;
     return source ? source->origin(offset) : offset;

@@ -25,7 +25,7 @@ struct Statement {
 
     std::size_t argCount() const { return command->args.size(); }
     // "" past the last argument, as Cmd_Argv gives it.
-    std::string_view arg(std::size_t i) const;
+    std::string_view arg(std::size_t i) const { return i < argCount() ? command->args[i].text : std::string_view(); }
     // Where argument i stands in the config.
     std::size_t placeOf(std::size_t i) const;
 };

@@ -10,8 +10,7 @@ TextLines::TextLines(std::string_view text) {
     }
 }
 
-int TextLines::lineOf(std::size_t offset) const {
-    return static_cast<int>(std::upper_bound(starts_.begin(), starts_.end(), offset) - starts_.begin());
+TextLines::Position TextLines::positionOf(std::size_t offset) const {
+    const auto after = std::upper_bound(starts_.begin(), starts_.end(), offset);
+    return {static_cast<int>(after - starts_.begin()), static_cast<int>(offset - *(after - 1)) + 1};
 }
-
-int TextLines::columnOf(std::size_t offset) const { return static_cast<int>(offset - starts_[lineOf(offset) - 1]) + 1; }

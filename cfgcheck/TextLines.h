@@ -7,9 +7,13 @@
 class TextLines {
 public:
     explicit TextLines(std::string_view text);
-    // Both from 1; the column counts bytes.
-    int lineOf(std::size_t offset) const;
-    int columnOf(std::size_t offset) const;
+    struct Position {
+        int line;    // from 1
+        int column;  // from 1, in bytes
+    };
+    Position positionOf(std::size_t offset) const;
+    int lineOf(std::size_t offset) const { return positionOf(offset).line; }
+    int columnOf(std::size_t offset) const { return positionOf(offset).column; }
 
 private:
     std::vector<std::size_t> starts_;

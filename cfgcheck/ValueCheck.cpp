@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "CheckTexts.h"
 #include "Cp1251.h"
 
 namespace {
@@ -18,9 +19,7 @@ std::string numberText(double value) {
     return error == std::errc() ? std::string(buffer, end) : std::string();
 }
 
-std::string quotedValue(std::string_view value) {
-    return cp1251::fromUtf8("«") + std::string(value) + cp1251::fromUtf8("»");
-}
+std::string quotedValue(std::string_view value) { return text::kOpenQuote + std::string(value) + text::kCloseQuote; }
 
 struct Span {
     double low;
@@ -49,22 +48,18 @@ bool matchesKey(std::string_view key, std::string_view value, std::optional<doub
 std::string listedKeys(const std::vector<ValueChoice>& choices) {
     std::string list;
     for (std::size_t i = 0; i < choices.size() && i < kListedChoices; ++i) list += (i ? ", " : "") + choices[i].key;
-    if (choices.size() > kListedChoices) list += cp1251::fromUtf8(", …");
+    if (choices.size() > kListedChoices) list += text::kListGoesOn;
     return list;
 }
 
-std::string notANumber(std::string_view value) {
-    return cp1251::fromUtf8("значение ") + quotedValue(value) + cp1251::fromUtf8(" — не число");
-}
+std::string notANumber(std::string_view value) { return text::kValue + quotedValue(value) + text::kNotANumber; }
 
 std::optional<std::string> rangeProblem(const ValueRange& range, std::string_view value, double number) {
-    const std::string prefix = cp1251::fromUtf8("значение ") + std::string(value);
+    const std::string prefix = text::kValue + std::string(value);
     if (range.min && range.max && (number < *range.min || number > *range.max))
-        return prefix + cp1251::fromUtf8(" вне диапазона ") + numberText(*range.min) + kEnDash + numberText(*range.max);
-    if (range.min && !range.max && number < *range.min)
-        return prefix + cp1251::fromUtf8(" меньше ") + numberText(*range.min);
-    if (range.max && !range.min && number > *range.max)
-        return prefix + cp1251::fromUtf8(" больше ") + numberText(*range.max);
+        return prefix + text::kOutOfRange + numberText(*range.min) + kEnDash + numberText(*range.max);
+    if (range.min && !range.max && number < *range.min) return prefix + text::kBelow + numberText(*range.min);
+    if (range.max && !range.min && number > *range.max) return prefix + text::kAbove + numberText(*range.max);
     return std::nullopt;
 }
 
@@ -76,8 +71,7 @@ std::optional<std::string> choiceProblem(const std::vector<ValueChoice>& values,
         allNumeric = allNumeric && isNumericKey(choice.key);
     }
     if (allNumeric && !number) return notANumber(value);
-    return cp1251::fromUtf8("значения ") + quotedValue(value) + cp1251::fromUtf8(" нет среди допустимых: ") +
-           listedKeys(values);
+    return text::kNoValue + quotedValue(value) + text::kNotAmongValues + listedKeys(values);
 }
 
 std::optional<std::string> bitsProblem(const std::vector<ValueChoice>& bits, std::string_view value, double number) {
@@ -85,8 +79,7 @@ std::optional<std::string> bitsProblem(const std::vector<ValueChoice>& bits, std
     std::uint64_t described = 0;
     for (const ValueChoice& bit : bits) described |= static_cast<std::uint64_t>(*parseNumber(bit.key));
     if ((static_cast<std::uint64_t>(number) & ~described) == 0) return std::nullopt;
-    return cp1251::fromUtf8("в значении ") + std::string(value) +
-           cp1251::fromUtf8(" есть биты, которых нет в описании: допустимы ") + listedKeys(bits);
+    return text::kInValue + std::string(value) + text::kUndescribedBits + listedKeys(bits);
 }
 
 }  // namespace

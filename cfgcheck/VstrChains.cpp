@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "CheckTexts.h"
 #include "Cp1251.h"
 
 namespace {
@@ -82,8 +83,7 @@ private:
         }
         chain += names_.at(closing.to);
         const Statement& s = all_[closing.vstr];
-        scope_.sink.add(FindingKind::VstrLoop, s.placeOf(0), s.arg(0).size(),
-                        cp1251::fromUtf8("vstr зацикливается: ") + chain);
+        scope_.sink.add(FindingKind::VstrLoop, s.placeOf(0), s.arg(0).size(), text::kVstrLoops + chain);
     }
 
     const CheckScope& scope_;
@@ -96,8 +96,10 @@ private:
 
 NameSet assignedNames(const CheckScope& scope) {
     NameSet assigned;
-    for (const Statement& s : scope.statements.all())
-        if (const auto assignment = scope.assignmentOf(s)) assigned.insert(cp1251::upper(s.arg(assignment->nameArg)));
+    const auto& all = scope.statements.all();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (const auto& assignment = scope.assignmentOf(i))
+            assigned.insert(cp1251::upper(all[i].arg(assignment->nameArg)));
     return assigned;
 }
 
@@ -108,8 +110,7 @@ void reportUnsetVariables(const CheckScope& scope) {
         if (assigned.contains(cp1251::upper(s.arg(1)))) continue;
         const std::string name(s.arg(1));
         scope.sink.add(FindingKind::VstrUnset, s.placeOf(1), name.size(),
-                       "vstr " + name + cp1251::fromUtf8(": этот конфиг не задаёт ") + name +
-                           cp1251::fromUtf8(", значение должно прийти из другого места"));
+                       "vstr " + name + text::kNotSetHere + name + text::kMustComeFromElsewhere);
     }
 }
 

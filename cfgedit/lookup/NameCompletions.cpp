@@ -1,8 +1,7 @@
 #include "NameCompletions.h"
 
 #include <algorithm>
-#include <numeric>
-#include <tuple>
+#include <utility>
 
 #include "Cp1251.h"
 
@@ -26,21 +25,18 @@ std::string summaryOf(std::string_view tip) {
 }  // namespace
 
 NameCompletions::NameCompletions(const CommandBase& base) {
-    const int count = base.baseCount();
-    std::vector<std::string> upper(count + 1);
-    for (int i = 1; i <= count; ++i) upper[i] = cp1251::upper(base.entry(i).cmd);
-    // The main window's order (sortNames): upper-cased name, then the bytes.
-    std::vector<int> order(count);
-    std::iota(order.begin(), order.end(), 1);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return std::tie(upper[a], base.entry(a).cmd) < std::tie(upper[b], base.entry(b).cmd);
-    });
-    // Each name once, as the entry a click would show: the last in the file.
-    for (std::size_t k = 0; k < order.size();) {
-        int shown = order[k];
-        for (++k; k < order.size() && upper[order[k]] == upper[shown]; ++k) shown = std::max(shown, order[k]);
-        items_.push_back({base.entry(shown).cmd, summaryOf(base.entry(shown).tip)});
-        upperNames_.push_back(std::move(upper[shown]));
+    // The main window's order (sortNames) is by upper-cased name first; each
+    // name shows once, so the order among its own entries does not matter.
+    std::vector<std::pair<std::string, int>> keyed;
+    keyed.reserve(base.baseCount());
+    for (int i = 1; i <= base.baseCount(); ++i) keyed.emplace_back(cp1251::upper(base.entry(i).cmd), i);
+    std::sort(keyed.begin(), keyed.end());
+    // Each name as the entry a click would show: the last in the file.
+    for (std::size_t k = 0; k < keyed.size(); ++k) {
+        if (k + 1 < keyed.size() && keyed[k + 1].first == keyed[k].first) continue;
+        const baseType& shown = base.entry(keyed[k].second);
+        items_.push_back({shown.cmd, summaryOf(shown.tip)});
+        upperNames_.push_back(std::move(keyed[k].first));
     }
 }
 

@@ -50,10 +50,15 @@ void CompletionList::open() {
     while (start > 0 && !isDelimiter(line[start - 1])) --start;
     block_ = caret.blockNumber();
     wordStart_ = start;
-    model_.setNames(std::make_unique<NameCompletions>(base_));
+    if (namesCount_ != base_.baseCount()) {
+        model_.setNames(std::make_unique<NameCompletions>(base_));
+        namesCount_ = base_.baseCount();
+    }
     narrow();
     if (!isOpen()) services().beep();  // nothing starts so
 }
+
+void CompletionList::baseChanged() { namesCount_ = -1; }
 
 void CompletionList::close() {
     block_ = -1;

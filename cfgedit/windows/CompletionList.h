@@ -21,6 +21,8 @@ public:
     bool isOpen() const;
     void open();
     void close();
+    // The base was loaded again: the names are read anew at the next open.
+    void baseChanged();
     QTreeView& view() const { return *view_; }
 
 protected:
@@ -36,6 +38,7 @@ private:
     const CommandBase& base_;
     CompletionModel model_;
     std::unique_ptr<QTreeView> view_;
-    int block_ = -1;     // the caret's line when the list opened
-    int wordStart_ = 0;  // in that line
+    int namesCount_ = -1;  // the base's size when its names were read
+    int block_ = -1;       // the caret's line when the list opened
+    int wordStart_ = 0;    // in that line
 };

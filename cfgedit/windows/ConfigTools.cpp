@@ -47,6 +47,8 @@ void ConfigTools::checkConfig() {
     window.raise();
 }
 
+void ConfigTools::baseChanged() { completion_->baseChanged(); }
+
 TfrmFindings& ConfigTools::findings() {
     if (!findings_) {
         findings_ = std::make_unique<TfrmFindings>(&editor_);

@@ -20,6 +20,7 @@ public:
     ~ConfigTools() override;
 
     void checkConfig();
+    void baseChanged();
     QAction& checkAction() const { return *checkAction_; }
 
 protected:

@@ -126,6 +126,7 @@ void TfrmCfgView::OpenConfig(const std::string& path) {
 void TfrmCfgView::BuildColorRules() {
     buildEditorRules(ui->memoView->ColorRules(), base_, {settings_.found, settings_.values, settings_.comments});
     ui->memoView->viewport()->update();
+    tools_->baseChanged();
 }
 
 void TfrmCfgView::applySettings(const EditorSettings& values, const std::vector<SettingsLine>& lines) {

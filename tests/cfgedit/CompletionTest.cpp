@@ -100,4 +100,23 @@ TEST_F(Completion, NoNameStartsSoBeeps) {
     EXPECT_EQ(memoText(), "qqq") << "Ctrl+Space types nothing";
 }
 
+TEST(CompletionOfAGrowingBase, NamesAddedToTheBaseAreOffered) {
+    RecordingServices services;
+    CommandBase base = baseFromText("[seta]\nЗадаёт переменную.\n");
+    TfrmCfgView editor(base);
+    editor.show();
+    TColorMemo& memo = editor.memoView();
+    memo.setFocus();
+    auto* list = memo.findChild<QTreeView*>("boxComplete");
+    QTest::keyClick(&memo, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(list->model()->rowCount(), 1);
+    QTest::keyClick(&memo, Qt::Key_Escape);
+
+    // What an append in the main window does: reload, then rebuild the editor's rules.
+    base = baseFromText("[seta]\nЗадаёт переменную.\n[setu]\nЗадаёт переменную userinfo.\n");
+    editor.BuildColorRules();
+    QTest::keyClick(&memo, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(list->model()->rowCount(), 2);
+}
+
 }  // namespace
