@@ -77,16 +77,19 @@ void CompletionList::narrow() {
     if (span.count == 0) return close();
     model_.show(span);
     view_->setCurrentIndex(model_.index(0, 0));
+    fitRows();
     if (!isOpen()) place();
+}
+
+void CompletionList::fitRows() {
+    const int rows = std::min(kVisibleRows, model_.rowCount());
+    view_->resize(kListWidth, view_->sizeHintForRow(0) * rows + 2 * view_->frameWidth());
 }
 
 void CompletionList::place() {
     QTextCursor wordStart = memo_.textCursor();
     wordStart.setPosition(memo_.textCursor().block().position() + wordStart_);
-    const QFontMetrics metrics(view_->font());
-    const int rowHeight = metrics.height() + 4;
     view_->setColumnWidth(0, kListWidth * 2 / 5);
-    view_->resize(kListWidth, rowHeight * std::min(kVisibleRows, model_.rowCount()) + 2 * view_->frameWidth());
     view_->move(memo_.viewport()->mapToGlobal(memo_.cursorRect(wordStart).bottomLeft()));
     view_->show();
 }

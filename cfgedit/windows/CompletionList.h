@@ -31,6 +31,7 @@ protected:
 private:
     bool keyPressed(int key, Qt::KeyboardModifiers modifiers);
     void narrow();
+    void fitRows();
     void choose(int row);
     void place();
 

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 
+#include "BesidePlacement.h"
 #include "CompletionList.h"
 #include "ConfigCheck.h"
 #include "Cp1251.h"
@@ -14,10 +15,6 @@
 #include "HoverHelp.h"
 #include "QtText.h"
 #include "frmFindings.h"
-
-namespace {
-constexpr int kGap = 8;  // between the editor and the findings window
-}  // namespace
 
 ConfigTools::ConfigTools(QWidget& editor, QPlainTextEdit& memo, const CommandBase& base)
     : editor_(editor),
@@ -58,17 +55,14 @@ TfrmFindings& ConfigTools::findings() {
     return *findings_;
 }
 
-// To the right of the editor, else to its left, else over its right edge.
 void ConfigTools::placeBesideEditor(QWidget& window) const {
     const QRect frame = editor_.frameGeometry();
-    const QRect screen = editor_.screen()->availableGeometry();
-    window.resize(window.width(), editor_.height());
     // Not shown yet, the window has no frame to measure: take the editor's.
-    const int width = window.width() + frame.width() - editor_.width();
-    int left = frame.right() + kGap;
-    if (left + width > screen.right()) left = frame.left() - kGap - width;
-    if (left < screen.left()) left = screen.right() - width;
-    window.move(left, frame.top());
+    const QSize margins = frame.size() - editor_.size();
+    const QRect place =
+        besideRect(frame, QSize(window.width(), editor_.height()) + margins, editor_.screen()->availableGeometry());
+    window.resize(place.size() - margins);
+    window.move(place.topLeft());
 }
 
 void ConfigTools::goTo(std::size_t offset, std::size_t length) {

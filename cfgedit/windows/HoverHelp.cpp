@@ -1,9 +1,11 @@
 #include "HoverHelp.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QToolTip>
+#include <algorithm>
 
 #include "Guard.h"
 #include "QtText.h"
@@ -13,10 +15,21 @@ namespace {
 
 QString escaped(std::string_view cp1251Text) { return toQString(cp1251Text).toHtmlEscaped(); }
 
+// The base's lines are already broken to the width of the editor's
+// description box: kept as they are, as wide as the longest, and only a
+// longer line of a user's own entry wraps.
 QString descriptionHtml(const HoverText::Description& description) {
-    QString tip = escaped(description.tip);
-    while (tip.endsWith("\r\n")) tip.chop(2);
-    return "<b>" + escaped(description.name) + "</b><br>" + tip.replace("\r\n", "<br>");
+    constexpr int kWidest = 640;
+    const QFontMetrics metrics(QToolTip::font());
+    QStringList lines = toQString(description.tip).split("\r\n", Qt::SkipEmptyParts);
+    int width = metrics.horizontalAdvance(toQString(description.name));
+    for (QString& line : lines) {
+        width = std::max(width, metrics.horizontalAdvance(line));
+        line = line.toHtmlEscaped();
+    }
+    return QString("<table width=\"%1\" cellspacing=\"0\" cellpadding=\"0\"><tr><td><b>")
+               .arg(std::min(width + 2, kWidest)) +
+           escaped(description.name) + "</b><br>" + lines.join("<br>") + "</td></tr></table>";
 }
 
 // On black, as the game draws names and chat.

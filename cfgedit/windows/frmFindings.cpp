@@ -68,8 +68,8 @@ TfrmFindings::TfrmFindings(QWidget* editor)
     : QWidget(editor, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::frmFindings>()) {
     ui->setupUi(this);
-    ui->boxFindings->setColumnWidth(0, 56);
-    ui->boxFindings->setColumnWidth(1, 130);
+    ui->boxFindings->setColumnWidth(0, 64);
+    ui->boxFindings->setColumnWidth(1, 150);
     ui->boxChanged->setColumnWidth(0, 170);
     ui->boxChanged->setColumnWidth(1, 140);
     for (QTreeWidget* box : {ui->boxFindings, ui->boxChanged})

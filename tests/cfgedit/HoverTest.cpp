@@ -1,6 +1,7 @@
 // Help on hover: resting the mouse on a known name shows its description, on
 // a quoted text with colour codes the text as the game colours it.
 #include <QApplication>
+#include <QFontMetrics>
 #include <QTest>
 #include <QToolTip>
 
@@ -27,9 +28,18 @@ protected:
 TEST_F(Hover, AKnownNameShowsItsDescription) {
     setText("bind x \"seta cg_fov 100\"");
     ASSERT_TRUE(restOn(15));  // inside cg_fov, inside the quotes
-    EXPECT_EQ(QToolTip::text().toStdString(),
-              "<b>cg_fov</b><br>Переменная · Quake 3 1.32 · cgame<br>Угол обзора по горизонтали в градусах.<br>"
-              "По умолчанию: 90<br>Диапазон: 1–160<br>Флаги: сохраняется в конфиге");
+    const std::string html = QToolTip::text().toStdString();
+    EXPECT_NE(
+        html.find("<b>cg_fov</b><br>Переменная · Quake 3 1.32 · cgame<br>Угол обзора по горизонтали в градусах.<br>"
+                  "По умолчанию: 90<br>Диапазон: 1–160<br>Флаги: сохраняется в конфиге</td>"),
+        std::string::npos)
+        << html;
+    QWidget* label = tipLabel();
+    ASSERT_NE(label, nullptr);
+    EXPECT_GT(
+        label->width(),
+        QFontMetrics(QToolTip::font()).horizontalAdvance(QString::fromUtf8("Угол обзора по горизонтали в градусах.")))
+        << "the base's lines are not broken again";
     QTest::mousePress(memo().viewport(), Qt::LeftButton, {}, cellCenter(0));
     EXPECT_FALSE(QToolTip::isVisible()) << "a click puts it away";
     QTest::mouseRelease(memo().viewport(), Qt::LeftButton, {}, cellCenter(0));
