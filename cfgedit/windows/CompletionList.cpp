@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTreeView>
 #include <algorithm>
@@ -36,6 +37,10 @@ CompletionList::CompletionList(QPlainTextEdit& memo, const CommandBase& base)
     connect(&view, &QTreeView::clicked, this,
             [this](const QModelIndex& index) { guarded([&] { choose(index.row()); }); });
     connect(&memo_, &QPlainTextEdit::cursorPositionChanged, this, [this] { guarded([this] { narrow(); }); });
+    for (QScrollBar* bar : {memo_.horizontalScrollBar(), memo_.verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (isOpen()) place();  // stays under the word as the text scrolls
+        });
     memo_.installEventFilter(this);
 }
 

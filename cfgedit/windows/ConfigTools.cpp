@@ -31,6 +31,7 @@ ConfigTools::ConfigTools(QWidget& editor, QPlainTextEdit& memo, const CommandBas
         if (findings_) findings_->markStale();
     });
     memo_.viewport()->installEventFilter(this);
+    editor_.installEventFilter(this);
 }
 
 ConfigTools::~ConfigTools() = default;
@@ -51,6 +52,7 @@ TfrmFindings& ConfigTools::findings() {
         findings_ = std::make_unique<TfrmFindings>(&editor_);
         findings_->setAttribute(Qt::WA_ShowWithoutActivating);
         findings_->OnGoTo = [this](std::size_t offset, std::size_t length) { goTo(offset, length); };
+        findings_->addAction(checkAction_);  // F7 checks again from there too
     }
     return *findings_;
 }
@@ -75,6 +77,13 @@ void ConfigTools::goTo(std::size_t offset, std::size_t length) {
 }
 
 bool ConfigTools::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &editor_) {
+        // The findings go away with the editor, closed or minimised.
+        const bool gone =
+            event->type() == QEvent::Hide || (event->type() == QEvent::WindowStateChange && editor_.isMinimized());
+        if (gone && findings_) findings_->hide();
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::ContextMenu) return QObject::eventFilter(watched, event);
     const QPoint at = static_cast<QContextMenuEvent*>(event)->globalPos();
     guarded([&] { showContextMenu(at); });

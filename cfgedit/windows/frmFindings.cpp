@@ -1,5 +1,6 @@
 #include "frmFindings.h"
 
+#include <QTextDocument>
 #include <QTreeWidgetItem>
 
 #include "Cp1251.h"
@@ -41,7 +42,7 @@ void fillFindings(QTreeWidget& box, const std::vector<Finding>& findings) {
         item->setText(0, QString::number(f.line));
         item->setText(1, toQString(kindLabel(f.kind)));
         item->setText(2, toQString(f.message));
-        item->setToolTip(2, toQString(f.message));
+        item->setToolTip(2, Qt::convertFromPlainText(toQString(f.message)));
         box.addTopLevelItem(item);
     }
     box.setSortingEnabled(true);

@@ -135,6 +135,19 @@ TEST_F(FindingsWindow, TypingNeverRechecks) {
     EXPECT_EQ(rows("boxFindings").size(), kFindings.size() + 2) << "out of range, and line 2 set again";
 }
 
+TEST_F(FindingsWindow, GoesAwayWithTheEditor) {
+    setText(kConfig);
+    check();
+    ASSERT_TRUE(findings()->isVisible());
+    editor.showMinimized();
+    EXPECT_FALSE(findings()->isVisible()) << "minimised by Назад";
+    editor.showNormal();
+    check();
+    ASSERT_TRUE(findings()->isVisible());
+    editor.close();
+    EXPECT_FALSE(findings()->isVisible()) << "closed";
+}
+
 TEST_F(FindingsWindow, ContextMenuOffersTheCheck) {
     setText(kConfig);
     std::vector<std::string> entries;
