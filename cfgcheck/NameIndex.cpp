@@ -2,6 +2,8 @@
 
 #include <array>
 #include <bit>
+#include <limits>
+#include <utility>
 
 #include "Cp1251.h"
 #include "EditDistance.h"
@@ -9,6 +11,8 @@
 namespace {
 
 constexpr int kNearDistance = 2;
+// Two edits turn a name of one or two bytes into almost anything.
+constexpr std::size_t kShortestMisspelling = 3;
 
 // The system's upper-casing as a table, read once per name rather than per byte.
 const std::array<unsigned char, 256>& upperTable() {
@@ -50,8 +54,12 @@ NameIndex::NameIndex(const CommandBase& base)
         letters_[i] = lettersOf(upperNames_[i]);
         byName_.insert_or_assign(base.entry(i).cmd, i);
     }
-    for (int i = 1; i <= base.baseCount(); ++i)
-        if (byName_.find(upperNames_[i])->second == i) distinct_.push_back(i);
+    for (int i = 1; i <= base.baseCount(); ++i) {
+        if (byName_.find(upperNames_[i])->second != i) continue;
+        const std::size_t length = upperNames_[i].size();
+        if (byLength_.size() <= length) byLength_.resize(length + 1);
+        byLength_[length].push_back(i);
+    }
 }
 
 const baseType* NameIndex::find(std::string_view name) const {
@@ -77,18 +85,22 @@ std::optional<std::string> NameIndex::nearest(std::string_view name, bool variab
 }
 
 std::optional<std::string> NameIndex::searchNearest(const std::string& wanted, bool variablesOnly) const {
+    if (wanted.size() < kShortestMisspelling) return std::nullopt;
     const std::uint64_t letters = lettersOf(wanted);
-    int bestIndex = 0;
-    int bestDistance = kNearDistance + 1;
-    for (const int i : distinct_) {
-        // An edit adds or drops at most two of the letters a name holds.
-        if (std::popcount(letters ^ letters_[i]) > 2 * (bestDistance - 1)) continue;
-        const auto distance = editDistanceWithin(wanted, upperNames_[i], bestDistance - 1);
-        if (!distance || *distance == 0) continue;
-        if (variablesOnly && !facts(&base_.entry(i)).variable) continue;
-        bestIndex = i;
-        bestDistance = *distance;
-    }
-    if (bestIndex == 0) return std::nullopt;
+    int bestIndex = std::numeric_limits<int>::max();
+    int bestDistance = kNearDistance;
+    // Only names at most two bytes longer or shorter can be two edits away.
+    const std::size_t shortest = wanted.size() - std::min<std::size_t>(wanted.size(), kNearDistance);
+    for (std::size_t length = shortest; length <= wanted.size() + kNearDistance && length < byLength_.size(); ++length)
+        for (const int i : byLength_[length]) {
+            // An edit adds or drops at most two of the letters a name holds.
+            if (std::popcount(letters ^ letters_[i]) > 2 * bestDistance) continue;
+            const auto distance = editDistanceWithin(wanted, upperNames_[i], bestDistance);
+            if (!distance || *distance == 0 || std::pair(*distance, i) > std::pair(bestDistance, bestIndex)) continue;
+            if (variablesOnly && !facts(&base_.entry(i)).variable) continue;
+            bestIndex = i;
+            bestDistance = *distance;
+        }
+    if (bestIndex == std::numeric_limits<int>::max()) return std::nullopt;
     return base_.entry(bestIndex).cmd;
 }

@@ -41,9 +41,9 @@ private:
 
     const CommandBase& base_;
     std::unordered_map<std::string, int, UpperHash, UpperEqual> byName_;  // name -> its last entry
-    std::vector<int> distinct_;                                           // those entries, in base order
-    std::vector<std::string> upperNames_;                                 // by entry, [0] unused
-    std::vector<std::uint64_t> letters_;  // by entry: which bytes (mod 64) its name holds
+    std::vector<std::vector<int>> byLength_;  // those entries by the length of their name, in base order
+    std::vector<std::string> upperNames_;     // by entry, [0] unused
+    std::vector<std::uint64_t> letters_;      // by entry: which bytes (mod 64) its name holds
     mutable std::unordered_map<const baseType*, EntryFacts> facts_;
     mutable std::unordered_map<std::string, std::optional<std::string>> nearest_;
 };
