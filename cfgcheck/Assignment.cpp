@@ -4,14 +4,11 @@
 
 namespace {
 
-bool isVariable(std::string_view name, const NameIndex& names, const NameSet& userVariables) {
-    return names.isVariable(name) || userVariables.contains(cp1251::upper(name));
-}
-
 // A bare name is a command first (Cmd_ExecuteString), then a variable.
 bool isBareVariable(const Statement& s, const NameIndex& names, const NameSet& userVariables) {
-    return s.engine == EngineCommand::Other && !(names.find(s.arg(0)) && !names.isVariable(s.arg(0))) &&
-           isVariable(s.arg(0), names, userVariables);
+    if (s.engine != EngineCommand::Other) return false;
+    if (const baseType* entry = names.find(s.arg(0))) return names.facts(entry).variable;
+    return userVariables.contains(s.upperName);
 }
 
 }  // namespace
@@ -21,10 +18,8 @@ std::optional<Assignment> assignmentOf(const Statement& s, const NameIndex& name
         std::string value = SourcedText::joined(s.command->args, 2, nullptr).text();
         return Assignment{Assignment::Way::Value, 1, std::move(value), 2};
     }
-    if (s.engine == EngineCommand::Reset && accepts(s.engine, s.argCount()))
-        return Assignment{Assignment::Way::Reset, 1, {}, 0};
-    if (s.engine == EngineCommand::Toggle && accepts(s.engine, s.argCount()))
-        return Assignment{Assignment::Way::Toggle, 1, {}, 0};
+    if (s.engine == EngineCommand::Reset && s.accepted) return Assignment{Assignment::Way::Reset, 1, {}, 0};
+    if (s.engine == EngineCommand::Toggle && s.accepted) return Assignment{Assignment::Way::Toggle, 1, {}, 0};
     // Cvar_Command takes the first argument alone.
     if (s.argCount() >= 2 && isBareVariable(s, names, userVariables))
         return Assignment{Assignment::Way::Value, 0, std::string(s.arg(1)), 1};

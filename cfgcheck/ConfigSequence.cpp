@@ -39,7 +39,7 @@ private:
         if (s.engine == EngineCommand::Vstr) unread_.clear();
         if (isVariableQuery(s, scope_.names, scope_.userVariables)) unread_.erase(s.upperName);
         if (const auto& assignment = scope_.assignmentOf(i)) assign(i, *assignment);
-        if (!accepts(s.engine, s.argCount())) return;
+        if (!s.accepted) return;
         if (s.engine == EngineCommand::Bind && s.argCount() >= 3) bind(i);
         if (s.engine == EngineCommand::Unbind)
             if (const auto key = keyNumber(s.arg(1))) binds_.erase(*key);
@@ -71,10 +71,9 @@ private:
     // At the earlier place, naming the line of the later one.
     void report(FindingKind kind, Place earlier, std::size_t later, const std::string& pattern) {
         const Statement& s = all_[earlier.statement];
-        std::string message = std::string(s.arg(earlier.arg)) + pattern;
-        const std::string line = std::to_string(scope_.sink.lineOf(all_[later].placeOf(0)));
-        message.replace(message.find("%1"), 2, line);
-        scope_.sink.add(kind, s.placeOf(earlier.arg), s.arg(earlier.arg).size(), std::move(message));
+        std::string why = pattern;  // filled in before the name joins it: a name may hold "%1" too
+        why.replace(why.find("%1"), 2, std::to_string(scope_.sink.lineOf(all_[later].placeOf(0))));
+        scope_.sink.add(kind, s.placeOf(earlier.arg), s.arg(earlier.arg).size(), std::string(s.arg(earlier.arg)) + why);
     }
 
     void track(std::size_t i, const Assignment& assignment, const std::string& upper) {

@@ -77,7 +77,7 @@ private:
     }
 
     bool checkArgCount() const {
-        if (accepts(s_.engine, s_.argCount())) return true;
+        if (s_.accepted) return true;
         const bool tooFew = static_cast<int>(s_.argCount()) < acceptedArgs(s_.engine)->min;
         const std::string& why = tooFew                    ? text::kTooFewArgs
                                  : isSetCommand(s_.engine) ? text::kSeveralWords

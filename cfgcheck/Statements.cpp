@@ -19,9 +19,7 @@ std::size_t Statement::placeOf(std::size_t i) const {
     return source ? source->origin(offset) : offset;
 }
 
-bool isAcceptedSet(const Statement& statement) {
-    return isSetCommand(statement.engine) && accepts(statement.engine, statement.argCount());
-}
+bool isAcceptedSet(const Statement& statement) { return isSetCommand(statement.engine) && statement.accepted; }
 
 ConfigStatements::ConfigStatements(std::string_view config) {
     readList(config, nullptr, Context::Config, 0);
@@ -38,7 +36,8 @@ void ConfigStatements::readList(std::string_view text, const SourcedText* source
     for (const ConfigCommand& command : read.commands) {
         std::string upperName = cp1251::upper(command.args[0].text);
         const EngineCommand engine = engineCommand(upperName);
-        statements_.push_back({&command, source, context, list, std::move(upperName), engine});
+        const bool accepted = accepts(engine, command.args.size());
+        statements_.push_back({&command, source, context, list, std::move(upperName), engine, accepted});
         depths_.push_back(depth);
         scripts_.push_back(kNoScript);
     }

@@ -22,6 +22,7 @@ struct Statement {
     int list;  // the commands of one text share a list
     std::string upperName;
     EngineCommand engine;
+    bool accepted;  // an argument count the engine's command takes
 
     std::size_t argCount() const { return command->args.size(); }
     // "" past the last argument, as Cmd_Argv gives it.
