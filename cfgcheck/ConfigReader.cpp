@@ -88,11 +88,23 @@ bool isEngineBlank(char c) { return static_cast<signed char>(c) <= ' '; }
 ConfigText readConfig(std::string_view text) {
     text = text.substr(0, text.find('\0'));  // the buffer is a C string
     ConfigText read;
+    int line = 1;
+    std::size_t lineStart = 0;
     for (std::size_t begin = 0; begin < text.size();) {
         const Segment segment = nextSegment(text, begin);
         ConfigCommand command;
         const bool stoppedAtComment = Tokenizer(text, segment.begin, segment.end).run(command.args);
-        if (!command.args.empty()) read.commands.push_back(std::move(command));
+        if (!command.args.empty()) {
+            command.line = line;
+            command.column = static_cast<int>(command.args[0].offset - lineStart) + 1;
+            read.commands.push_back(std::move(command));
+        }
+        // Commands end at every line break, so lines are counted here: CR LF, CR or LF.
+        const char end = segment.end < text.size() ? text[segment.end] : '\0';
+        if (end == '\n' || (end == '\r' && (segment.end + 1 == text.size() || text[segment.end + 1] != '\n'))) {
+            ++line;
+            lineStart = segment.end + 1;
+        }
         if (segment.endsAtSemicolon && stoppedAtComment)
             read.notes.push_back({SplitNote::Kind::SemicolonInComment, segment.end});
         if (segment.cut) read.notes.push_back({SplitNote::Kind::LongCommandCut, segment.end});

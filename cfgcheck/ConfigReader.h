@@ -28,6 +28,8 @@ struct ConfigArg {
 
 struct ConfigCommand {
     std::vector<ConfigArg> args;  // never empty: args[0] names the command
+    int line = 0;                 // of args[0], from 1
+    int column = 0;               // of args[0], from 1, in bytes
 };
 
 // What the command buffer does to a text that its writer may not expect.

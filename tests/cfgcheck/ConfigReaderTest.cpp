@@ -66,6 +66,15 @@ TEST(ConfigReader, ArgumentsKnowTheirPlace) {
     EXPECT_EQ(text.substr(bind[2].offset, bind[2].text.size()), "say a");
     EXPECT_EQ(read.commands[1].args[1].offset, 22u);
     EXPECT_FALSE(read.commands[1].args[1].quoted);
+
+    struct Place {
+        int line, column;
+        bool operator==(const Place&) const = default;
+    };
+    std::vector<Place> places;
+    for (const ConfigCommand& command : readConfig("a\r\n  b; c\rd\n\n\t\"e\"").commands)
+        places.push_back({command.line, command.column});
+    EXPECT_EQ(places, (std::vector<Place>{{1, 1}, {2, 3}, {2, 6}, {3, 1}, {5, 3}}));
 }
 
 TEST(ConfigReader, NotesWhatTheBufferDoesUnexpectedly) {
