@@ -45,6 +45,7 @@ ConfigReport checkConfig(const CommandBase& base, std::string_view text) {
     const NameSet usedNames = namesRun(statements);
     const Assignments assignments = assignmentsOf(statements, names, userVariables);
     FindingSink sink(text);
+    sink.reserve(statements.all().size());  // rarely more than one each
     const CheckScope scope{names, statements, userVariables, usedNames, assignments, sink};
 
     reportSize(text, sink);

@@ -11,6 +11,8 @@ class FindingSink {
 public:
     explicit FindingSink(std::string_view text) : lines_(text) {}
 
+    void reserve(std::size_t findings) { findings_.reserve(findings); }
+
     void add(FindingKind kind, std::size_t offset, std::size_t length, std::string message);
     int lineOf(std::size_t offset) const { return lines_.lineOf(offset); }
     // In text order; several at one place keep the order they came in.
