@@ -9,7 +9,12 @@
 namespace fact {
 const std::string kArchived = cp1251::fromUtf8("сохраняется в конфиге");
 const std::string kCheat = cp1251::fromUtf8("только при sv_cheats 1");
+const std::string kCommandLineOnly = cp1251::fromUtf8("только из командной строки");
+const std::string kReadOnly = cp1251::fromUtf8("только для чтения");
 const std::string kAfterVidRestart = cp1251::fromUtf8("после vid_restart");
+const std::string kAfterSndRestart = cp1251::fromUtf8("после snd_restart");
+const std::string kAfterMapChange = cp1251::fromUtf8("после смены карты");
+const std::string kAfterGameRestart = cp1251::fromUtf8("после перезапуска игры");
 }  // namespace fact
 
 namespace {
@@ -173,11 +178,11 @@ std::optional<double> parseNumber(std::string_view text) {
 
 const std::vector<std::string>& knownFlags() {
     static const std::vector<std::string> flags = [] {
-        std::vector<std::string> out;
+        std::vector<std::string> out = {fact::kArchived,       fact::kAfterVidRestart,  fact::kAfterSndRestart,
+                                        fact::kAfterMapChange, fact::kAfterGameRestart, fact::kCommandLineOnly,
+                                        fact::kCheat,          fact::kReadOnly};
         for (const char* utf8 :
-             {"сохраняется в конфиге", "сохраняется в конфиге, если отличается от умолчания", "после vid_restart",
-              "после snd_restart", "после смены карты", "после перезапуска игры", "только из командной строки",
-              "только при sv_cheats 1", "только для чтения", "только на сервере", "передаётся в userinfo",
+             {"сохраняется в конфиге, если отличается от умолчания", "только на сервере", "передаётся в userinfo",
               "передаётся в serverinfo", "передаётся клиентам", "защищена от сервера и мода"})
             out.push_back(cp1251::fromUtf8(utf8));
         return out;

@@ -50,7 +50,12 @@ namespace fact {
 // Windows-1251 texts the checker asks for by meaning.
 extern const std::string kArchived;
 extern const std::string kCheat;
+extern const std::string kCommandLineOnly;
+extern const std::string kReadOnly;
 extern const std::string kAfterVidRestart;
+extern const std::string kAfterSndRestart;
+extern const std::string kAfterMapChange;
+extern const std::string kAfterGameRestart;
 }  // namespace fact
 
 // A whole or decimal number as the base writes it ("-1", "0.5").

@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "CommandBase.h"
+#include "ConfigTools.h"
 #include "Cp1251.h"
 #include "DarkScrollBars.h"
 #include "Dialogs.h"
@@ -84,6 +85,7 @@ TfrmCfgView::TfrmCfgView(const CommandBase& base, QWidget* parent)
     darkenScrollBars(ui->memoView);
     darkenScrollBars(ui->memoTips2);
     bindHandlers();
+    tools_ = std::make_unique<ConfigTools>(*this, memo, base_);
     guarded([this] { FormCreate(); });
 }
 
@@ -131,6 +133,7 @@ void TfrmCfgView::OpenConfig(const std::filesystem::path& path) {
 void TfrmCfgView::BuildColorRules() {
     buildEditorRules(ui->memoView->ColorRules(), base_, {settings_.found, settings_.values, settings_.comments});
     ui->memoView->viewport()->update();
+    tools_->baseChanged();
 }
 
 void TfrmCfgView::applySettings(const EditorSettings& values, const std::vector<SettingsLine>& lines) {

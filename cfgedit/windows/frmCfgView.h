@@ -9,6 +9,7 @@
 #include "SettingsTarget.h"
 
 class CommandBase;
+class ConfigTools;
 class TColorMemo;
 namespace Ui {
 class frmCfgView;
@@ -52,6 +53,7 @@ private:
     void memoViewClick();
 
     std::unique_ptr<Ui::frmCfgView> ui;
+    std::unique_ptr<ConfigTools> tools_;  // a member, so it goes before the memo it watches
     const CommandBase& base_;
     EditorSettings settings_;  // rule colours and options as last applied
     std::function<void(const std::string&)> fontTaken_;
