@@ -64,6 +64,7 @@ public:
     void SetWantTabs(bool Value) { setTabChangesFocus(!Value); }
     // crDefault, or crHotSpot while the mouse is over a hot spot.
     int Cursor() const { return cursor_; }
+    TMemoCaret& caret() { return caret_; }
 
     int GetCaretLine() const;
     int GetCaretCol() const;
