@@ -79,9 +79,12 @@ TEST_F(MemoPaint, TextLooksExactlyAsTheEditControlDrawsIt) {
             for (int scrolled : {0, 37, sideways.maximum() / 2, sideways.maximum()}) {
                 sideways.setValue(scrolled);
                 bare.horizontalScrollBar()->setValue(scrolled);
-                // Inside the long line, where it shows.
+                // Inside the long line, where it shows, between blanks: the edit
+                // control clips what unselected glyphs reach into a selection,
+                // the memo does not.
                 const int shown = edit::charFromPos(memo, QPoint(100, cellsOf(longStart, 1).center().y())).charIndex;
-                for (auto [start, length] : {std::pair{0, 0}, {3, 12}, {8, 3}, {shown + 2, 9}}) {
+                const int word = int(text.find(' ', shown)) + 1, blank = int(text.find(' ', word));
+                for (auto [start, length] : {std::pair{0, 0}, {3, 12}, {8, 3}, {word, blank - word}}) {
                     edit::setSelection(memo, start, length);
                     edit::setSelection(bare, start, length);
                     EXPECT_EQ(screenshot(), bare.screenshot())
@@ -114,8 +117,11 @@ TEST_F(MemoPaint, PartOfTheScreenPaintsAsTheWhole) {
         memo.clearFocus();
         const QImage whole = screenshot().convertToFormat(QImage::Format_RGB32);
         const int h = edit::lineHeight(memo);
-        for (const QRect part :
-             {QRect(101, 3, 1, h), QRect(57, h / 2, 7, h), QRect(0, 0, 3, 3 * h), QRect(203, h, 90, 2)}) {
+        // Just left of a j, whose glyph reaches back over its left edge.
+        const int j = int(edit::text(memo).find('j', edit::charFromPos(memo, QPoint(150, h / 2)).charIndex));
+        const QPoint jAt = edit::posFromChar(memo, j);
+        for (const QRect part : {QRect(101, 3, 1, h), QRect(57, h / 2, 7, h), QRect(0, 0, 3, 3 * h),
+                                 QRect(203, h, 90, 2), QRect(jAt.x() - 3, jAt.y(), 3, h)}) {
             QImage painted(memo.viewport()->size(), QImage::Format_RGB32);
             painted.fill(Qt::magenta);
             memo.viewport()->render(&painted, part.topLeft(), QRegion(part));
@@ -160,6 +166,33 @@ TEST_F(MemoPaint, TextBeingComposedShowsAsInTheEditControl) {
         memo.clearFocus();
         EXPECT_EQ(screenshot(), bare.screenshot()) << caret;
     }
+}
+
+// What a paint keeps from the last (the runs, the shaped lines) goes as soon
+// as anything it came from changes.
+TEST_F(MemoPaint, EveryChangeShowsAtTheNextPaint) {
+    TColorRule& rule = addRule(dtKeyShow, "bind;red", 1);
+    setText("bind x\r\n\tbind");
+    const auto shows = [&](QColor colour, int index, int count) {
+        return Count(screenshot(), cellsOf(index, count), colour) > 10;
+    };
+    ASSERT_TRUE(shows(kRed, 0, 4));
+    rule.Enabled = false;
+    EXPECT_FALSE(shows(kRed, 0, 4));
+    rule.Enabled = true;
+    rule.Keywords() = {"x;lime"};
+    memo.ColorRules().NeedCompile = true;
+    EXPECT_TRUE(shows(kLime, 5, 1));
+    EXPECT_FALSE(shows(kRed, 0, 4));
+    memo.insertPlainText("x ");
+    EXPECT_TRUE(shows(kLime, 0, 1));
+    EXPECT_TRUE(shows(kLime, 7, 1));
+    memo.setFont(QFont("DejaVu Sans Mono", 20));
+    EXPECT_TRUE(shows(kLime, 7, 1));
+    rule.Keywords() = {"bind;red"};
+    memo.ColorRules().NeedCompile = true;
+    memo.setTabStopDistance(150);
+    EXPECT_TRUE(shows(kRed, 11, 4));  // after the tab on the second line
 }
 
 TEST_F(MemoPaint, CommentWinsOverAKeywordInside) {
