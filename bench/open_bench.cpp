@@ -33,6 +33,10 @@ void BM_PlainSetText(benchmark::State& state) {
     for (auto _ : state) {
         edit::setText(*plain, text);
         idle();
+        state.PauseTiming();
+        plain->clear();  // into an empty control, as a config is opened
+        idle();
+        state.ResumeTiming();
     }
 }
 
