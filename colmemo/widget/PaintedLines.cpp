@@ -24,7 +24,8 @@ std::vector<BlockSpan> selectedBlocks(const QPlainTextEdit& e) {
     const QTextDocument& d = *e.document();
     const auto add = [&](const QTextCursor& c, bool wholeWidth) {
         if (c.hasSelection())
-            spans.push_back({d.findBlock(c.selectionStart()).blockNumber(), d.findBlock(c.selectionEnd() - 1).blockNumber()});
+            spans.push_back(
+                {d.findBlock(c.selectionStart()).blockNumber(), d.findBlock(c.selectionEnd() - 1).blockNumber()});
         else if (wholeWidth)
             spans.push_back({d.findBlock(c.position()).blockNumber(), d.findBlock(c.position()).blockNumber()});
     };

@@ -18,10 +18,10 @@ struct TPaintedLine {
     EditPositions::Place place;  // its block and where its layout sits
     QTextLine line;
     const TShapedLine* shaped;  // kept glyphs, or none: then its layout is asked
-    int top;    // viewport y
-    int start;  // index of its first character
-    int end;    // index after its last character, line break excluded
-    int last;   // index of its last character, line break (or the text's end) included
+    int top;                    // viewport y
+    int start;                  // index of its first character
+    int end;                    // index after its last character, line break excluded
+    int last;                   // index of its last character, line break (or the text's end) included
     // Characters from..to (to excluded) can show in the painted rectangle.
     int from;
     int to;

@@ -2,10 +2,27 @@
 
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
 
 #include "LineGlyphs.h"
+
+namespace {
+
+// A stretch the font shapes its own way is shaped again alone, at most this long.
+constexpr int kShapedAlone = 64;
+
+std::vector<quint32> glyphsForChars(const QRawFont& font, const QString& text) {
+    std::vector<quint32> glyphs(text.size());
+    int count = int(glyphs.size());
+    if (!font.glyphIndexesForChars(text.constData(), int(text.size()), glyphs.data(), &count) ||
+        count != int(text.size()))
+        glyphs.clear();
+    return glyphs;
+}
+
+}  // namespace
 
 bool TShapedLine::keepable(const QTextBlock& Block) {
     const QTextLayout& layout = *Block.layout();
@@ -14,63 +31,106 @@ bool TShapedLine::keepable(const QTextBlock& Block) {
 
 std::unique_ptr<TShapedLine> TShapedLine::of(const QTextBlock& Block, const QTextLine& Line) {
     auto shaped = std::make_unique<TShapedLine>();
-    if (!shaped->take(Block.text(), Line.glyphRuns())) return nullptr;
+    shaped->takeGlyphs(Line.glyphRuns());
+    if (!shaped->mapColumns(Block.text(), Block.document()->defaultFont())) return nullptr;
     return shaped;
 }
 
-// Tabs get no glyph; every other character must have exactly the glyph its
-// font maps it to, so that no ligature or cluster spans two columns.
-bool TShapedLine::take(const QString& Text, const QList<QGlyphRun>& Runs) {
-    length_ = int(Text.size());
-    for (int c = 0; c < length_; ++c)
-        if (Text[c] == u'\t') tabs_.push_back(c);
-    QString chars;
-    int column = 0;
+void TShapedLine::takeGlyphs(const QList<QGlyphRun>& Runs) {
     for (const QGlyphRun& run : Runs) {
-        if (run.isRightToLeft()) return false;
-        const QList<quint32> indexes = run.glyphIndexes();
-        chars.clear();
-        for (qsizetype i = 0; i < indexes.size(); ++i, ++column) {
-            while (column < length_ && Text[column] == u'\t') ++column;
-            if (column >= length_) return false;
-            chars += Text[column];
-        }
-        if (run.rawFont().glyphIndexesForString(chars) != indexes) return false;
         fonts_.push_back({glyphCount(), run.rawFont(), run.flags()});
-        indexes_.insert(indexes_.end(), indexes.begin(), indexes.end());
+        const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
+        indexes_.insert(indexes_.end(), indexes.begin(), indexes.end());
         positions_.insert(positions_.end(), positions.begin(), positions.end());
     }
-    return glyphCount() == length_ - int(tabs_.size());
 }
 
-int TShapedLine::glyphsBefore(int Column) const {
-    return Column - int(std::lower_bound(tabs_.begin(), tabs_.end(), Column) - tabs_.begin());
+const TShapedLine::Font& TShapedLine::fontOf(int Glyph) const {
+    return *(std::upper_bound(fonts_.begin(), fonts_.end(), Glyph,
+                              [](int glyph, const Font& f) { return glyph < f.firstGlyph; }) -
+             1);
 }
 
-int TShapedLine::columnOf(int Glyph) const {
-    // Each tab before it moves a glyph one column on.
-    int low = Glyph, high = Glyph + int(tabs_.size());
-    while (low < high) {
-        const int mid = low + (high - low) / 2;
-        if (glyphsBefore(mid + 1) <= Glyph)
-            low = mid + 1;
-        else
-            high = mid;
+// Mostly each character has the glyph its font maps it to; where the glyphs
+// part from that (a ligature such as fi), the stretch is shaped again alone
+// to learn which glyph each of its characters went to.
+bool TShapedLine::mapColumns(const QString& Text, const QFont& TextFont) {
+    std::vector<std::vector<quint32>> mapped(fonts_.size());  // each font's glyph for every character
+    for (std::size_t f = 0; f < fonts_.size(); ++f) mapped[f] = glyphsForChars(fonts_[f].font, Text);
+    glyphOf_.assign(Text.size(), -1);
+    columnOf_.assign(indexes_.size(), 0);
+    int column = 0, glyph = 0;
+    while (column < int(Text.size())) {
+        if (Text[column] == u'\t') {
+            ++column;
+            continue;
+        }
+        if (glyph < glyphCount()) {
+            const auto& own = mapped[&fontOf(glyph) - fonts_.data()];
+            if (!own.empty() && own[column] == indexes_[glyph]) {
+                glyphOf_[column] = glyph;
+                columnOf_[glyph++] = column++;
+                continue;
+            }
+        }
+        if (!mapShapedAlone(Text, TextFont, column, glyph)) return false;
     }
-    return low;
+    return glyph == glyphCount() && std::none_of(fonts_.begin(), fonts_.end(), [](const Font& f) {
+               return f.flags.testFlag(QGlyphRun::RightToLeft);
+           });
+}
+
+bool TShapedLine::mapShapedAlone(const QString& Text, const QFont& TextFont, int& Column, int& Glyph) {
+    int end = Column + 1;
+    while (end < int(Text.size()) && end - Column < kShapedAlone && Text[end] != u' ' && Text[end] != u'\t') ++end;
+    QTextLayout alone(Text.mid(Column, end - Column), TextFont);
+    alone.setCacheEnabled(true);
+    alone.beginLayout();
+    const QTextLine line = alone.createLine();
+    alone.endLayout();
+    std::vector<qreal> starts;
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < indexes.size(); ++i, ++Glyph) {
+            if (Glyph >= glyphCount() || indexes_[Glyph] != indexes[i]) return false;
+            starts.push_back(positions[i].x());
+        }
+    }
+    const int first = Glyph - int(starts.size());
+    for (int c = Column; c < end; ++c) {
+        // A character inside a glyph has its cursor within that glyph's advance.
+        const qreal x = line.cursorToX(c - Column) + 1.0 / 128;
+        const int g = int(std::upper_bound(starts.begin(), starts.end(), x) - starts.begin()) - 1;
+        if (g >= 0) glyphOf_[c] = first + g;
+    }
+    // A glyph shows from the first character that went to it; a second glyph
+    // of one character, from that character.
+    for (int g = first, c = Column; g < Glyph; ++g) {
+        while (c < end && glyphOf_[c] < g) ++c;
+        columnOf_[g] = c < end && glyphOf_[c] == g ? c : g > first ? columnOf_[g - 1] : Column;
+    }
+    Column = end;
+    return true;
+}
+
+// One past the last glyph that shows a character up to LastColumn.
+int TShapedLine::glyphEnd(int LastColumn, int From) const {
+    return int(std::partition_point(columnOf_.begin() + From, columnOf_.end(), [&](int c) { return c <= LastColumn; }) -
+               columnOf_.begin());
 }
 
 void TShapedLine::draw(QPainter& Canvas, QPointF Origin, int First, int Last) const {
-    const int end = glyphsBefore(Last);
-    for (int g = glyphsBefore(First); g < end;) {
-        const auto font = std::upper_bound(fonts_.begin(), fonts_.end(), g,
-                                           [](int glyph, const Font& f) { return glyph < f.firstGlyph; }) -
-                          1;
-        const int next = font + 1 == fonts_.end() ? end : std::min((font + 1)->firstGlyph, end);
+    while (First < Last && glyphOf_[First] < 0) ++First;
+    if (First >= Last) return;
+    const int from = glyphOf_[First], end = glyphEnd(Last - 1, from);
+    for (int g = from; g < end;) {
+        const Font& font = fontOf(g);
+        const int next = std::min(&font + 1 == fonts_.data() + fonts_.size() ? end : (&font + 1)->firstGlyph, end);
         QGlyphRun run;
-        run.setRawFont(font->font);
-        run.setFlags(font->flags);
+        run.setRawFont(font.font);
+        run.setFlags(font.flags);
         run.setRawData(indexes_.data() + g, positions_.data() + g, next - g);
         drawGlyphRun(Canvas, Origin, run);
         g = next;
@@ -79,11 +139,14 @@ void TShapedLine::draw(QPainter& Canvas, QPointF Origin, int First, int Last) co
 
 std::pair<int, int> TShapedLine::columnsBetween(qreal Left, qreal Right) const {
     const auto startsAfter = [this](qreal x) {
-        return int(std::partition_point(positions_.begin(), positions_.end(),
-                                        [x](const QPointF& p) { return p.x() <= x; }) -
-                   positions_.begin());
+        return int(
+            std::partition_point(positions_.begin(), positions_.end(), [x](const QPointF& p) { return p.x() <= x; }) -
+            positions_.begin());
     };
-    const int first = startsAfter(Left), end = startsAfter(Right);
+    const int first = startsAfter(Left);
+    int end = startsAfter(Right);
+    // The second glyph of a character goes with its first.
+    while (end > 0 && end < glyphCount() && columnOf_[end] == columnOf_[end - 1]) ++end;
     // The glyph that starts before Left may still reach into it.
-    return {first > 0 ? columnOf(first - 1) : 0, end < glyphCount() ? columnOf(end) : length_};
+    return {first > 0 ? columnOf_[first - 1] : 0, end < glyphCount() ? columnOf_[end] : int(glyphOf_.size())};
 }

@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+class QFont;
 class QPainter;
+class QString;
 class QTextBlock;
 class QTextLine;
 
@@ -19,11 +21,12 @@ class TShapedLine {
 public:
     // Text being composed and formats of the layout's own are drawn through it.
     static bool keepable(const QTextBlock& Block);
-    // Only a line shaped one glyph per character, in order, can be kept
-    // (most text in most fonts); for any other the result is empty.
+    // Empty when the glyphs cannot be matched to their characters.
     static std::unique_ptr<TShapedLine> of(const QTextBlock& Block, const QTextLine& Line);
 
-    // The glyphs of columns First..Last (Last excluded), at Origin.
+    // The glyphs of columns First..Last (Last excluded), at Origin; a glyph
+    // that shows characters on both sides of an end is drawn too, as the
+    // layout gives it.
     void draw(QPainter& Canvas, QPointF Origin, int First, int Last) const;
     // The columns whose glyphs start between Left and Right (layout x), and
     // the one before them.
@@ -36,13 +39,15 @@ private:
         QRawFont font;
         QGlyphRun::GlyphRunFlags flags;
     };
-    bool take(const QString& Text, const QList<QGlyphRun>& Runs);
-    int glyphsBefore(int Column) const;  // tabs have none
-    int columnOf(int Glyph) const;
+    void takeGlyphs(const QList<QGlyphRun>& Runs);
+    bool mapColumns(const QString& Text, const QFont& TextFont);
+    bool mapShapedAlone(const QString& Text, const QFont& TextFont, int& Column, int& Glyph);
+    const Font& fontOf(int Glyph) const;
+    int glyphEnd(int LastColumn, int From) const;
 
-    int length_ = 0;
-    std::vector<int> tabs_;  // their columns, ascending
     std::vector<quint32> indexes_;
     std::vector<QPointF> positions_;
     std::vector<Font> fonts_;
+    std::vector<int> glyphOf_;   // by column: the first glyph showing it, -1 for none (a tab)
+    std::vector<int> columnOf_;  // by glyph: the first column it shows
 };

@@ -38,7 +38,8 @@ TColorRule& MemoFixture::addRule(TKeyDrawingType type, const std::string& list, 
 std::string MemoFixture::longLine(int length) {
     std::string line;
     for (int i = 0; int(line.size()) < length; ++i)
-        line += "bind x \"+jump; cg_fov " + std::to_string(i) + "\"\t" + w1251("эхо ") + (i % 7 ? "" : "// c ");
+        line +=
+            "bind x \"+jump; cg_fov r_flares " + std::to_string(i) + "\"\t" + w1251("эхо ") + (i % 7 ? "" : "// c ");
     return line.substr(0, length);
 }
 
