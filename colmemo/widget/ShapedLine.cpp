@@ -38,7 +38,10 @@ std::unique_ptr<TShapedLine> TShapedLine::of(const QTextBlock& Block, const QTex
 
 void TShapedLine::takeGlyphs(const QList<QGlyphRun>& Runs) {
     for (const QGlyphRun& run : Runs) {
-        fonts_.push_back({glyphCount(), run.rawFont(), run.flags()});
+        const QRawFont face = run.rawFont();
+        auto known = std::find(faces_.begin(), faces_.end(), face);
+        if (known == faces_.end()) known = faces_.insert(known, face);
+        runs_.push_back({glyphCount(), int(known - faces_.begin()), run.flags()});
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         indexes_.insert(indexes_.end(), indexes.begin(), indexes.end());
@@ -46,9 +49,9 @@ void TShapedLine::takeGlyphs(const QList<QGlyphRun>& Runs) {
     }
 }
 
-const TShapedLine::Font& TShapedLine::fontOf(int Glyph) const {
-    return *(std::upper_bound(fonts_.begin(), fonts_.end(), Glyph,
-                              [](int glyph, const Font& f) { return glyph < f.firstGlyph; }) -
+const TShapedLine::Run& TShapedLine::runOf(int Glyph) const {
+    return *(std::upper_bound(runs_.begin(), runs_.end(), Glyph,
+                              [](int glyph, const Run& r) { return glyph < r.firstGlyph; }) -
              1);
 }
 
@@ -56,8 +59,8 @@ const TShapedLine::Font& TShapedLine::fontOf(int Glyph) const {
 // part from that (a ligature such as fi), the stretch is shaped again alone
 // to learn which glyph each of its characters went to.
 bool TShapedLine::mapColumns(const QString& Text, const QFont& TextFont) {
-    std::vector<std::vector<quint32>> mapped(fonts_.size());  // each font's glyph for every character
-    for (std::size_t f = 0; f < fonts_.size(); ++f) mapped[f] = glyphsForChars(fonts_[f].font, Text);
+    std::vector<std::vector<quint32>> mapped;  // each face's glyph for every character
+    for (const QRawFont& face : faces_) mapped.push_back(glyphsForChars(face, Text));
     glyphOf_.assign(Text.size(), -1);
     columnOf_.assign(indexes_.size(), 0);
     int column = 0, glyph = 0;
@@ -67,7 +70,7 @@ bool TShapedLine::mapColumns(const QString& Text, const QFont& TextFont) {
             continue;
         }
         if (glyph < glyphCount()) {
-            const auto& own = mapped[&fontOf(glyph) - fonts_.data()];
+            const auto& own = mapped[runOf(glyph).face];
             if (!own.empty() && own[column] == indexes_[glyph]) {
                 glyphOf_[column] = glyph;
                 columnOf_[glyph++] = column++;
@@ -76,9 +79,8 @@ bool TShapedLine::mapColumns(const QString& Text, const QFont& TextFont) {
         }
         if (!mapShapedAlone(Text, TextFont, column, glyph)) return false;
     }
-    return glyph == glyphCount() && std::none_of(fonts_.begin(), fonts_.end(), [](const Font& f) {
-               return f.flags.testFlag(QGlyphRun::RightToLeft);
-           });
+    return glyph == glyphCount() && std::none_of(runs_.begin(), runs_.end(),
+                                                 [](const Run& r) { return r.flags.testFlag(QGlyphRun::RightToLeft); });
 }
 
 bool TShapedLine::mapShapedAlone(const QString& Text, const QFont& TextFont, int& Column, int& Glyph) {
@@ -126,13 +128,13 @@ void TShapedLine::draw(QPainter& Canvas, QPointF Origin, int First, int Last) co
     if (First >= Last) return;
     const int from = glyphOf_[First], end = glyphEnd(Last - 1, from);
     for (int g = from; g < end;) {
-        const Font& font = fontOf(g);
-        const int next = std::min(&font + 1 == fonts_.data() + fonts_.size() ? end : (&font + 1)->firstGlyph, end);
-        QGlyphRun run;
-        run.setRawFont(font.font);
-        run.setFlags(font.flags);
-        run.setRawData(indexes_.data() + g, positions_.data() + g, next - g);
-        drawGlyphRun(Canvas, Origin, run);
+        const Run& run = runOf(g);
+        const int next = &run + 1 == runs_.data() + runs_.size() ? end : std::min((&run + 1)->firstGlyph, end);
+        QGlyphRun glyphs;
+        glyphs.setRawFont(faces_[run.face]);
+        glyphs.setFlags(run.flags);
+        glyphs.setRawData(indexes_.data() + g, positions_.data() + g, next - g);
+        drawGlyphRun(Canvas, Origin, glyphs);
         g = next;
     }
 }

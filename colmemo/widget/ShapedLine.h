@@ -34,20 +34,21 @@ public:
     int glyphCount() const { return int(indexes_.size()); }
 
 private:
-    struct Font {
+    struct Run {
         int firstGlyph;
-        QRawFont font;
+        int face;  // in faces_
         QGlyphRun::GlyphRunFlags flags;
     };
     void takeGlyphs(const QList<QGlyphRun>& Runs);
     bool mapColumns(const QString& Text, const QFont& TextFont);
     bool mapShapedAlone(const QString& Text, const QFont& TextFont, int& Column, int& Glyph);
-    const Font& fontOf(int Glyph) const;
+    const Run& runOf(int Glyph) const;
     int glyphEnd(int LastColumn, int From) const;
 
     std::vector<quint32> indexes_;
     std::vector<QPointF> positions_;
-    std::vector<Font> fonts_;
-    std::vector<int> glyphOf_;   // by column: the first glyph showing it, -1 for none (a tab)
-    std::vector<int> columnOf_;  // by glyph: the first column it shows
+    std::vector<Run> runs_;
+    std::vector<QRawFont> faces_;  // each once, however many runs use it
+    std::vector<int> glyphOf_;     // by column: the first glyph showing it, -1 for none (a tab)
+    std::vector<int> columnOf_;    // by glyph: the first column it shows
 };
