@@ -92,29 +92,40 @@ bool TShapedLine::mapShapedAlone(const QString& Text, const QFont& TextFont, int
     const QTextLine line = alone.createLine();
     alone.endLayout();
     std::vector<qreal> starts;
-    for (const QGlyphRun& run : line.glyphRuns()) {
+    if (!sameGlyphs(line, Glyph, starts)) return false;
+    mapStretch(line, Column, end, Glyph, starts);
+    Column = end;
+    Glyph += int(starts.size());
+    return true;
+}
+
+// The stretch's glyphs alone are the line's from Glyph on; Starts gets their x.
+bool TShapedLine::sameGlyphs(const QTextLine& Alone, int Glyph, std::vector<qreal>& Starts) const {
+    for (const QGlyphRun& run : Alone.glyphRuns()) {
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < indexes.size(); ++i, ++Glyph) {
             if (Glyph >= glyphCount() || indexes_[Glyph] != indexes[i]) return false;
-            starts.push_back(positions[i].x());
+            Starts.push_back(positions[i].x());
         }
     }
-    const int first = Glyph - int(starts.size());
-    for (int c = Column; c < end; ++c) {
+    return true;
+}
+
+void TShapedLine::mapStretch(const QTextLine& Alone, int Column, int End, int First, const std::vector<qreal>& Starts) {
+    for (int c = Column; c < End; ++c) {
         // A character inside a glyph has its cursor within that glyph's advance.
-        const qreal x = line.cursorToX(c - Column) + 1.0 / 128;
-        const int g = int(std::upper_bound(starts.begin(), starts.end(), x) - starts.begin()) - 1;
-        if (g >= 0) glyphOf_[c] = first + g;
+        const qreal x = Alone.cursorToX(c - Column) + 1.0 / 128;
+        const int g = int(std::upper_bound(Starts.begin(), Starts.end(), x) - Starts.begin()) - 1;
+        if (g >= 0) glyphOf_[c] = First + g;
     }
     // A glyph shows from the first character that went to it; a second glyph
     // of one character, from that character.
-    for (int g = first, c = Column; g < Glyph; ++g) {
-        while (c < end && glyphOf_[c] < g) ++c;
-        columnOf_[g] = c < end && glyphOf_[c] == g ? c : g > first ? columnOf_[g - 1] : Column;
+    const int end = First + int(Starts.size());
+    for (int g = First, c = Column; g < end; ++g) {
+        while (c < End && glyphOf_[c] < g) ++c;
+        columnOf_[g] = c < End && glyphOf_[c] == g ? c : g > First ? columnOf_[g - 1] : Column;
     }
-    Column = end;
-    return true;
 }
 
 // One past the last glyph that shows a character up to LastColumn.

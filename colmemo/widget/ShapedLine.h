@@ -42,6 +42,8 @@ private:
     void takeGlyphs(const QList<QGlyphRun>& Runs);
     bool mapColumns(const QString& Text, const QFont& TextFont);
     bool mapShapedAlone(const QString& Text, const QFont& TextFont, int& Column, int& Glyph);
+    bool sameGlyphs(const QTextLine& Alone, int Glyph, std::vector<qreal>& Starts) const;
+    void mapStretch(const QTextLine& Alone, int Column, int End, int First, const std::vector<qreal>& Starts);
     const Run& runOf(int Glyph) const;
     int glyphEnd(int LastColumn, int From) const;
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-// About 20 bytes each: beyond this, lines a paint did not use are let go.
+// About 30 bytes each: beyond this, lines a paint did not use are let go.
 constexpr long long kKeptGlyphs = 4'000'000;
 
 }  // namespace
