@@ -21,6 +21,8 @@ const EditPositions::Line& EditPositions::line(int charIndex) {
     // Keep the line's shaped glyphs: the pass asks for many positions on it,
     // and the next paint of the edit control draws from them too.
     b.layout()->setCacheEnabled(true);
+    // Laid out as the edit control's own paint would, which may not run on it.
+    e_.document()->documentLayout()->blockBoundingRect(b);
     const int number = b.blockNumber();
     // From the block, not from charIndex: that may be the line's CR or LF.
     const int start = b.position() + number;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "KeyDescr.h"
@@ -13,6 +14,7 @@ public:
     int Count() const { return static_cast<int>(items_.size()); }
     TKeyDescr& operator[](int index) { return items_[index]; }
     const TKeyDescr& operator[](int index) const { return items_[index]; }
+    std::span<const TKeyDescr> first(int count) const { return {items_.data(), static_cast<std::size_t>(count)}; }
 
     // The record at slot index; when the list is too short a new record is
     // appended and that one is returned, so writing never runs past the end.

@@ -14,4 +14,5 @@ public:
     bool Underlined = true;
 
     void Assign(const THotSpot& Source) { *this = Source; }
+    bool operator==(const THotSpot&) const = default;
 };

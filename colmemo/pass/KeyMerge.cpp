@@ -17,17 +17,17 @@ bool sameRun(const TKeyMerge::TCell& a, const TKeyMerge::TCell& b) {
 
 }  // namespace
 
-void TKeyMerge::merge(TKeyDescrList& keys, const TKeyRange& range) {
+int TKeyMerge::merge(TKeyDescrList& keys, const TKeyRange& range) {
     if (range.FKeyMin < 0 || range.FKeyMax < range.FKeyMin) {
         // No run: whatever keys are left must not be taken for runs.
         if (keys.Count() > 0) keys[0].BegPos = TKeyDescr::NoSpan;
-        return;
+        return 0;
     }
     const int span = range.FKeyMax - range.FKeyMin + 1;
     if (cellCount() < span + 1) FCells.resize(span + 1);
     std::fill(FCells.begin(), FCells.end(), TCell{});
     writeCells(keys, range.FKeyMin, span);
-    storeRuns(keys, range.FKeyMin, span);
+    return storeRuns(keys, range.FKeyMin, span);
 }
 
 void TKeyMerge::writeCells(const TKeyDescrList& keys, int keyMin, int span) {
@@ -42,7 +42,7 @@ void TKeyMerge::writeCells(const TKeyDescrList& keys, int keyMin, int span) {
     }
 }
 
-void TKeyMerge::storeRuns(TKeyDescrList& keys, int keyMin, int span) const {
+int TKeyMerge::storeRuns(TKeyDescrList& keys, int keyMin, int span) const {
     int out = 0, first = 0;
     for (int c = 1; c <= span; ++c) {  // cell span is the closing cell
         if (c < span && sameRun(FCells[c], FCells[first])) continue;
@@ -54,4 +54,5 @@ void TKeyMerge::storeRuns(TKeyDescrList& keys, int keyMin, int span) const {
         first = c;
     }
     if (out < keys.Count()) keys[out].BegPos = TKeyDescr::NoSpan;
+    return out;
 }

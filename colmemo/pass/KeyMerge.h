@@ -18,14 +18,15 @@ public:
         std::uint8_t Written;
     };
 
-    // Without a key in range the list is left with no run. The cell buffer only grows.
-    void merge(TKeyDescrList& keys, const TKeyRange& range);
+    // Returns the number of runs; without a key in range the list is left
+    // with none. The cell buffer only grows.
+    int merge(TKeyDescrList& keys, const TKeyRange& range);
 
     int cellCount() const { return static_cast<int>(FCells.size()); }
 
 private:
     void writeCells(const TKeyDescrList& keys, int keyMin, int span);
-    void storeRuns(TKeyDescrList& keys, int keyMin, int span) const;
+    int storeRuns(TKeyDescrList& keys, int keyMin, int span) const;
 
     std::vector<TCell> FCells;
 };

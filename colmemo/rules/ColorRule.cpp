@@ -1,5 +1,6 @@
 #include "ColorRule.h"
 
+#include <atomic>
 #include <cstring>
 
 #include "PairLists.h"
@@ -9,8 +10,18 @@ TColorRule::TColorRule(TScanOwner* memo) : FMemo(memo) {}
 
 TColorRule::~TColorRule() = default;
 
-void TColorRule::SetKeywords(const TStrings& Value) {
+TRuleScanState TColorRule::scanState() const { return {Enabled, ZOrder, KeyDrawingType, KeyCase, PartWord, compiled_}; }
+
+// Drawn from one counter for all rules, so no two compilations share a stamp,
+// not even those of a rule that took a freed rule's place.
+void TColorRule::compiledAnew() {
+    static std::atomic<std::uint64_t> stamps{0};
     compileKept_ = false;
+    compiled_ = ++stamps;
+}
+
+void TColorRule::SetKeywords(const TStrings& Value) {
+    compiledAnew();
     FCompiled.compile(Value, KeyCase, DefKeyColor);
     if (&Value != &keywords_) keywords_ = Value;
 }
@@ -28,14 +39,14 @@ void TColorRule::SetKeyLineEndLst(const TStrings& Value) {
 }
 
 void TColorRule::clearPairTable() {
-    compileKept_ = false;
+    compiledAnew();
     if (FPairCount == 0) SetPairCount(PairTableSize);
     if (FPairCount > 0) std::memset(FPairs.get(), 0, sizeof(TKeyPair) * FPairCount);
 }
 
 void TColorRule::SetPairCount(int N) {
     if (N == FPairCount) return;
-    compileKept_ = false;
+    compiledAnew();
     FPairs.reset(N > 0 ? new TKeyPair[N] : nullptr);
     FPairCount = N > 0 ? N : 0;
 }

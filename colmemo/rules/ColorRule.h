@@ -15,6 +15,19 @@
 
 class TScanOwner;
 
+// Everything but the text that a scan by one rule depends on: while it stays
+// the same, the rule finds the same keys in the same text.
+struct TRuleScanState {
+    bool Enabled;
+    std::uint8_t ZOrder;
+    TKeyDrawingType KeyDrawingType;
+    bool KeyCase;
+    bool PartWord;
+    std::uint64_t Compiled;  // which compilation of the lists
+
+    bool operator==(const TRuleScanState&) const = default;
+};
+
 // One highlighting rule of a memo: which pieces of the text to colour and how.
 class TColorRule {
 public:
@@ -62,6 +75,8 @@ public:
     // free slot. Positions are offsets from TextStart.
     int ScanKeys(int Index, const char* TextStart, const char* FromPos, int Limit, TKeyDescrList& KeyList);
 
+    TRuleScanState scanState() const;
+
     // Compiled forms.
     const TCompiledKeywords& compiledKeywords() const { return FCompiled; }
     int pairCount() const { return FPairCount; }
@@ -70,6 +85,7 @@ public:
 
 private:
     void clearPairTable();
+    void compiledAnew();
     bool sameInputsAsLastCompile() const;
     TKeyRange* keyRange() const;
 
@@ -86,6 +102,7 @@ private:
     TCompiledKeywords FCompiled;
     // Set by CompileLists, cleared by every other change of the compiled forms.
     bool compileKept_ = false;
+    std::uint64_t compiled_ = 0;  // unique among all rules, 0 before the first compilation
     TCompileInputs compiledFrom_;
 
     // Scan buffers, kept and grown from pass to pass.

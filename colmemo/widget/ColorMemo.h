@@ -11,6 +11,9 @@
 #include "EditPositions.h"
 #include "KeyDrawEvent.h"
 #include "MemoCaret.h"
+#include "PaintedLines.h"
+#include "PassInputs.h"
+#include "ShapedLines.h"
 #include "keys/KeyDescrList.h"
 #include "pass/CoveredText.h"
 #include "pass/HotSpot.h"
@@ -19,6 +22,7 @@
 #include "rules/ScanOwner.h"
 
 class QPainter;
+class QTextDocument;
 
 // Screen cursor number of the pointing hand over hot spots.
 constexpr int crHotSpot = 1;
@@ -64,6 +68,7 @@ public:
     void SetWantTabs(bool Value) { setTabChangesFocus(!Value); }
     // crDefault, or crHotSpot while the mouse is over a hot spot.
     int Cursor() const { return cursor_; }
+    TMemoCaret& caret() { return caret_; }
 
     int GetCaretLine() const;
     int GetCaretCol() const;
@@ -90,12 +95,6 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
-    struct ScanExtent {
-        int Start;     // first scanned line
-        int LastLine;  // last line whose text the pass reads
-        int Limit;     // index of the zero that ends the scanned text
-    };
-
     void Change();
     void scrolled(const TNotifyEvent& Handler);
     void SetCursor(int Id);
@@ -104,9 +103,15 @@ private:
 
     bool canColor() const;
     QRect caretLineRect() const;
+    void paintEditControl(QRect Painted);
     void runPass(bool CaretLineOnly);
-    ScanExtent findScanExtent(bool CaretLineOnly);
-    const char* copyScannedText(const ScanExtent& Extent, int CaretLine);
+    bool runsKept(bool CaretLineOnly);
+    bool keepable() const;
+    void noteInputs(bool CaretLineOnly, TPassInputs& Inputs);
+    void watchText();
+    void findRuns(const TPassInputs& Inputs);
+    TScanExtent findScanExtent(bool CaretLineOnly);
+    const char* copyScannedText(const TScanExtent& Extent, int CaretLine);
     int produceKeys(const char* FromPos, int Limit, int SelStart, int SelLength);
 
     TDrawRules colorRules_;
@@ -120,12 +125,21 @@ private:
     bool clicked_ = false;
 
     QPainter* FCanvas = nullptr;  // bound while a paint runs the pass
-    QRect paintRect_;             // what that paint covers
     EditPositions positions_{*this};
+    TPaintedLines painted_;  // what that paint covers
+    TShapedLines shaped_;
     TCoveredText covered_;  // what this paint drew other than in the font colour
     TKeyDescrList FKeyList{100};
     TKeyRange keyRange_;
     TKeyMerge merge_;
+    // The runs of the last pass stay in FKeyList while what it was made from
+    // stays the same: a paint that changes nothing only draws them.
+    int runCount_ = 0;
+    bool runsKept_ = false;
+    TPassInputs keptInputs_, inputs_;
+    const QTextDocument* watched_ = nullptr;
+    QMetaObject::Connection textWatch_;
+    std::uint64_t textVersion_ = 0;
     std::vector<char> FTextBuf = std::vector<char>(2048);  // the text, by index
     std::string lineScratch_;
     int FLastLineCount = 0;

@@ -1,6 +1,7 @@
 // The colour pass: copy the scanned text, collect the keys of the hot spots,
 // tabs, caret line, rules and selection, merge them into runs and draw those
 // before the plain text.
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -29,12 +30,14 @@ void TColorMemo::RedrawColors(QObject*, bool CaretLineOnly) {
 }
 
 void TColorMemo::paintEvent(QPaintEvent* e) {
-    QPlainTextEdit::paintEvent(e);  // background and selection: its text colour is transparent
+    positions_.reset();
+    watchText();
+    shaped_.check(textVersion_, font(), tabStopDistance());
+    painted_.find(*this, positions_, shaped_, e->rect(), QFontMetricsF(font()).maxWidth());
+    paintEditControl(e->rect());  // background and selection: its text colour is transparent
     QPainter painter(viewport());
     painter.setFont(font());
     FCanvas = &painter;
-    paintRect_ = e->rect();
-    positions_.reset();
     covered_.Clear();
     try {
         const TSavedCanvas saved(painter);  // handlers may change the canvas
@@ -44,23 +47,69 @@ void TColorMemo::paintEvent(QPaintEvent* e) {
         QTimer::singleShot(0, this, [message = std::string(error.what())] { services().showError(message); });
     }
     FCanvas = nullptr;
-    TPlainTextPainter(*this, positions_, painter).draw(fontColor_, paintRect_, covered_);
+    TPlainTextPainter(*this, painter).draw(fontColor_, painted_.lines(), covered_);
     caret_.paint(painter);
+    shaped_.endPaint();
 }
 
 void TColorMemo::runPass(bool CaretLineOnly) {
-    const int selStart = edit::selStart(*this), selLength = edit::selLength(*this);
     colorRules_.CompileRules();
-    const ScanExtent extent = findScanExtent(CaretLineOnly);
-    const char* fromPos = copyScannedText(extent, RedrawAlways ? GetCaretLine() : -1);
-    produceKeys(fromPos, extent.Limit, selStart, selLength);
-    merge_.merge(FKeyList, keyRange_);
-    TRunPainter(*this, positions_, *FCanvas, FTextBuf.data(),
-                {color_, fontColor_, hotSpot_.Underlined, edit::lineHeight(*this), &OnDrawKey, paintRect_}, covered_)
-        .drawRuns(FKeyList);
+    // A full pass that still holds serves the caret's line as well.
+    const bool kept = (CaretLineOnly && runsKept(false)) || runsKept(CaretLineOnly);
+    if (!kept) findRuns(inputs_);
+    TRunPainter(positions_, *FCanvas, FTextBuf.data(),
+                {color_, fontColor_, hotSpot_.Underlined, edit::lineHeight(*this), &OnDrawKey}, covered_)
+        .drawRuns(FKeyList.first(runCount_), painted_.lines());
 }
 
-TColorMemo::ScanExtent TColorMemo::findScanExtent(bool CaretLineOnly) {
+// Leaves this pass's inputs in inputs_.
+bool TColorMemo::runsKept(bool CaretLineOnly) {
+    noteInputs(CaretLineOnly, inputs_);
+    return runsKept_ && inputs_ == keptInputs_;
+}
+
+// An OnDraw handler may report other spans at any time.
+bool TColorMemo::keepable() const {
+    for (int i = 0; i < colorRules_.Count(); ++i)
+        if (colorRules_.Items(i).Enabled && colorRules_.Items(i).KeyDrawingType == dtEventDraw) return false;
+    return true;
+}
+
+void TColorMemo::noteInputs(bool CaretLineOnly, TPassInputs& Inputs) {
+    watchText();
+    Inputs.textVersion = textVersion_;
+    Inputs.caretLineOnly = CaretLineOnly;
+    Inputs.extent = findScanExtent(CaretLineOnly);
+    Inputs.selStart = edit::selStart(*this);
+    Inputs.selLength = edit::selLength(*this);
+    Inputs.redrawAlways = RedrawAlways;
+    Inputs.wantTabs = WantTabs();
+    Inputs.background = color_;
+    Inputs.fontColor = fontColor_;
+    Inputs.hotSpot = hotSpot_;
+    Inputs.rules.clear();
+    for (int i = 0; i < colorRules_.Count(); ++i) Inputs.rules.push_back(colorRules_.Items(i).scanState());
+}
+
+// Counts the changes of the text, of whichever document the memo shows.
+void TColorMemo::watchText() {
+    if (watched_ == document()) return;
+    disconnect(textWatch_);
+    watched_ = document();
+    textWatch_ = connect(watched_, &QTextDocument::contentsChange, this, [this] { ++textVersion_; });
+    ++textVersion_;
+}
+
+void TColorMemo::findRuns(const TPassInputs& Inputs) {
+    runsKept_ = false;  // a handler may throw half way
+    const char* fromPos = copyScannedText(Inputs.extent, RedrawAlways ? GetCaretLine() : -1);
+    produceKeys(fromPos, Inputs.extent.Limit, Inputs.selStart, Inputs.selLength);
+    runCount_ = merge_.merge(FKeyList, keyRange_);
+    keptInputs_ = Inputs;
+    runsKept_ = keepable();
+}
+
+TScanExtent TColorMemo::findScanExtent(bool CaretLineOnly) {
     const int first = CaretLineOnly ? GetCaretLine() : GetFirstVisibleLine();
     const int count = CaretLineOnly ? 1 : edit::listLineCount(*this) - first;
     // Spans may begin up to KeyMaxHeight - 1 lines above the first line; the
@@ -83,7 +132,7 @@ TColorMemo::ScanExtent TColorMemo::findScanExtent(bool CaretLineOnly) {
 // The buffer holds the whole text by index, but only the scanned lines (and
 // the caret's line, which the caret-line key may draw) are copied: nothing
 // else is read by the scan or drawn.
-const char* TColorMemo::copyScannedText(const ScanExtent& Extent, int CaretLine) {
+const char* TColorMemo::copyScannedText(const TScanExtent& Extent, int CaretLine) {
     const int length = edit::textLength(*this);
     if (length >= int(FTextBuf.size()) - 2) FTextBuf.resize(length + 1024);
     const auto copy = [this](int first, int last) {

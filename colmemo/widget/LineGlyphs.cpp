@@ -21,15 +21,17 @@ void drawDecoratedRun(QPainter& Canvas, QPointF Origin, QGlyphRun Glyphs) {
 // From..End in the layout's own positions.
 void drawLayoutRange(QPainter& Canvas, const QTextLine& Line, QPointF Origin, int From, int End) {
     if (End <= From) return;
-    for (const QGlyphRun& glyphs : Line.glyphRuns(From, End - From)) {
-        if (glyphs.underline() || glyphs.overline() || glyphs.strikeOut())
-            drawDecoratedRun(Canvas, Origin, glyphs);
-        else
-            Canvas.drawGlyphRun(Origin, glyphs);
-    }
+    for (const QGlyphRun& glyphs : Line.glyphRuns(From, End - From)) drawGlyphRun(Canvas, Origin, glyphs);
 }
 
 }  // namespace
+
+void drawGlyphRun(QPainter& Canvas, QPointF Origin, const QGlyphRun& Glyphs) {
+    if (Glyphs.underline() || Glyphs.overline() || Glyphs.strikeOut())
+        drawDecoratedRun(Canvas, Origin, Glyphs);
+    else
+        Canvas.drawGlyphRun(Origin, Glyphs);
+}
 
 void drawLineGlyphs(QPainter& Canvas, const QTextLayout& Layout, const QTextLine& Line, QPointF Origin, int First,
                     int Last) {

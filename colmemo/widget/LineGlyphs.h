@@ -3,10 +3,13 @@
 // control's own at the places it laid them.
 #include <QPointF>
 
+class QGlyphRun;
 class QPainter;
 class QTextLayout;
 class QTextLine;
 
+// One run of glyphs at its positions from Origin, decorations included.
+void drawGlyphRun(QPainter& Canvas, QPointF Origin, const QGlyphRun& Glyphs);
 // The characters in columns First..Last (Last excluded); text an input method
 // is composing in between is left out.
 void drawLineGlyphs(QPainter& Canvas, const QTextLayout& Layout, const QTextLine& Line, QPointF Origin, int First,

@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 
 TMemoCaret::TMemoCaret(QPlainTextEdit& Memo) : FMemo(Memo) {
-    connect(&timer_, &QTimer::timeout, this, &TMemoCaret::toggle);
+    connect(&timer_, &QTimer::timeout, this, &TMemoCaret::blink);
 }
 
 void TMemoCaret::start() {
@@ -28,7 +28,7 @@ void TMemoCaret::restart() {
     refresh();
 }
 
-void TMemoCaret::toggle() {
+void TMemoCaret::blink() {
     shown_ = !shown_;
     refresh();
 }

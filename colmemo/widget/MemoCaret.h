@@ -17,11 +17,11 @@ public:
     void start();    // focus gained: shown at once, then blinking
     void stop();     // focus lost: hidden
     void restart();  // moved or edited: shown again for a whole phase
+    void blink();    // one phase over: shown or hidden in turn
     bool shown() const { return shown_; }
     void paint(QPainter& Painter);
 
 private:
-    void toggle();
     QRect rect() const;
     void refresh();
 

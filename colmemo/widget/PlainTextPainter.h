@@ -1,25 +1,24 @@
 #pragma once
 // The edit control's text colour is transparent, so that every glyph is drawn
-// once: this draws the visible text that no colour run drew and that is not
+// once: this draws the painted text that no colour run drew and that is not
 // selected, in the font colour.
-#include <QRect>
+#include <vector>
 
 #include "Colors.h"
 
-class EditPositions;
 class QPainter;
 class QPlainTextEdit;
 class TCoveredText;
+struct TPaintedLine;
 
 class TPlainTextPainter {
 public:
-    TPlainTextPainter(const QPlainTextEdit& Memo, EditPositions& Positions, QPainter& Canvas);
+    TPlainTextPainter(const QPlainTextEdit& Memo, QPainter& Canvas);
 
-    // Lines that reach into Painted; Covered gets the selection added.
-    void draw(TColor FontColor, QRect Painted, TCoveredText& Covered);
+    // Covered gets the selection added.
+    void draw(TColor FontColor, const std::vector<TPaintedLine>& Lines, TCoveredText& Covered);
 
 private:
     const QPlainTextEdit& FMemo;
-    EditPositions& positions_;
     QPainter& FCanvas;
 };

@@ -2,104 +2,87 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QTextLayout>
+#include <algorithm>
+#include <cstring>
 
 #include "EditPositions.h"
-#include "EditQueries.h"
 #include "LayoutColumns.h"
-#include "LineGlyphs.h"
 #include "QtColor.h"
 #include "QtText.h"
 #include "SavedCanvas.h"
 #include "pass/CoveredText.h"
-#include "pass/TabKeys.h"
 
-TRunPainter::TRunPainter(const QPlainTextEdit& Memo, EditPositions& Positions, QPainter& Canvas, const char* Text,
-                         const Settings& S, TCoveredText& Drawn)
-    : FMemo(Memo), positions_(Positions), FCanvas(Canvas), FText(Text), settings_(S), drawn_(Drawn) {}
+TRunPainter::TRunPainter(EditPositions& Positions, QPainter& Canvas, const char* Text, const Settings& S,
+                         TCoveredText& Drawn)
+    : positions_(Positions), FCanvas(Canvas), FText(Text), settings_(S), drawn_(Drawn) {}
 
-void TRunPainter::drawRuns(const TKeyDescrList& Runs) {
-    for (int i = 0; i < Runs.Count() && Runs[i].BegPos != TKeyDescr::NoSpan; ++i) {
-        const TKeyDescr& run = Runs[i];
-        // The selection and tabs stay with the edit control.
-        if (run.EndPos == TKeyDescr::NoSpan || run.ZOrder >= zorder::Selection) continue;
-        drawRun(run, positions_.lineTop(run.BegPos));
+void TRunPainter::drawRuns(std::span<const TKeyDescr> Runs, const std::vector<TPaintedLine>& Lines) {
+    for (const TPaintedLine& line : Lines) {
+        // Runs are in text order and apart, so their ends ascend too.
+        auto run =
+            std::partition_point(Runs.begin(), Runs.end(), [&](const TKeyDescr& r) { return r.EndPos < line.from; });
+        for (; run != Runs.end() && run->BegPos < line.to; ++run) drawRun(*run, line);
     }
 }
 
-void TRunPainter::drawRun(const TKeyDescr& Run, int BegY) {
+void TRunPainter::drawRun(const TKeyDescr& Run, const TPaintedLine& Line) {
+    // The selection and tabs stay with the edit control.
+    if (Run.ZOrder >= zorder::Selection) return;
     FCanvas.setPen(toQColor(Run.Color));
-    const int endY = positions_.lineTop(Run.EndPos);
-    if (endY > BegY)
-        drawMultiLine(Run, endY);
-    else
-        drawSingleLine(Run);
+    if (Run.BegPos >= Line.start && Run.EndPos <= Line.last) return drawSingleLine(Run, Line);
+    // A run over several lines: this line's part, in its colour alone.
+    drawPiece(Line, std::max(Run.BegPos, Line.start), std::min(Run.EndPos, Line.last));
 }
 
-void TRunPainter::drawSingleLine(const TKeyDescr& Run) {
-    if (Run.IsKeyword && *settings_.OnDrawKey) return drawKeyword(Run);
-    if (Run.ZOrder == zorder::HotSpotMarker) return drawPiece(Run.BegPos, Run.EndPos, Run.Color);
-    drawPiece(Run.BegPos, Run.EndPos, {}, Run.ZOrder == zorder::HotSpotText && settings_.Underlined);
+void TRunPainter::drawSingleLine(const TKeyDescr& Run, const TPaintedLine& Line) {
+    if (Run.IsKeyword && *settings_.OnDrawKey) return drawKeyword(Run, Line);
+    if (Run.ZOrder == zorder::HotSpotMarker) return drawPiece(Line, Run.BegPos, Run.EndPos, Run.Color);
+    drawPiece(Line, Run.BegPos, Run.EndPos, {}, Run.ZOrder == zorder::HotSpotText && settings_.Underlined);
 }
 
-void TRunPainter::drawKeyword(const TKeyDescr& Run) {
+void TRunPainter::drawKeyword(const TKeyDescr& Run, const TPaintedLine& Line) {
     const std::string key(FText + Run.BegPos, FText + pieceEnd(Run.BegPos, Run.EndPos));
     const QPoint at = positions_.posFromChar(Run.BegPos);
     const int width = qRound(QFontMetricsF(FCanvas.font()).horizontalAdvance(toQString(key)));
     const TSavedCanvas saved(FCanvas);
     // The handler draws over the key's plain text, as over the edit control's.
     FCanvas.setPen(toQColor(settings_.FontColor));
-    drawPiece(Run.BegPos, Run.EndPos);
+    drawPiece(Line, Run.BegPos, Run.EndPos);
     FCanvas.setPen(toQColor(Run.Color));
     FCanvas.setBackground(toQColor(settings_.Background));
     (*settings_.OnDrawKey)(FCanvas, key, QRect(at.x(), at.y(), width, settings_.LineHeight), settings_.FontColor);
 }
 
-void TRunPainter::drawMultiLine(const TKeyDescr& Run, int EndY) {
-    int line = edit::lineFromChar(FMemo, Run.BegPos);
-    int ls = edit::lineIndex(FMemo, line);
-    drawPiece(Run.BegPos, ls + edit::lineLength(FMemo, ls) - 1);
-    // Middle lines whole; lines above the client area are passed over, so a
-    // span that began there still colours its visible lines.
-    for (++line; (ls = edit::lineIndex(FMemo, line)) >= 0; ++line) {
-        const int y = positions_.lineTop(ls);
-        if (y >= EndY) break;
-        if (y >= 0) drawPiece(ls, ls + edit::lineLength(FMemo, ls) - 1);
-    }
-    if (ls >= 0) drawPiece(ls, Run.EndPos);
+void TRunPainter::drawPiece(const TPaintedLine& Line, int From, int To, std::optional<TColor> Block, bool Underline) {
+    const int from = std::max(From, Line.from), end = std::min(pieceEnd(From, To), Line.to);
+    if (end <= from) return;
+    const int first = from - Line.start, last = end - Line.start;  // columns, last excluded
+    drawn_.add(from, end);
+    if (!Block && !Underline) return Line.drawGlyphs(FCanvas, first, last);
+    const QRect cells = cellsOf(Line, first, last);
+    if (Block) FCanvas.fillRect(cells, toQColor(*Block));
+    Line.drawGlyphs(FCanvas, first, last);
+    if (!Underline) return;
+    const QFontMetricsF metrics(FCanvas.font());
+    const qreal baseline = Line.place.origin.y() + Line.line.y() + Line.line.ascent();
+    FCanvas.fillRect(QRectF(cells.left(), baseline + metrics.underlinePos(), cells.width(), metrics.lineWidth()),
+                     FCanvas.pen().color());
 }
 
-void TRunPainter::drawPiece(int From, int To, std::optional<TColor> Block, bool Underline) {
-    const int end = pieceEnd(From, To);
-    if (end <= From) return;
-    const EditPositions::Place place = positions_.place(From);
-    const QTextLayout& layout = *place.block.layout();
-    const int first = place.column;
-    const int last = first + (end - From);  // one past the piece
-    const int start = layoutStart(layout, first);
-    const QTextLine line = layout.lineForTextPosition(start);
-    if (!line.isValid()) return;
-    const QPointF& origin = place.origin;
-    const QPointF at(origin.x() + line.cursorToX(start), origin.y() + line.y());
-    const int top = qRound(at.y());
-    if (top >= settings_.Painted.bottom() + 1 || top + settings_.LineHeight <= settings_.Painted.top()) return;
-    const int left = qRound(at.x()), right = qRound(origin.x() + line.cursorToX(layoutEnd(layout, last)));
-    if (Block) FCanvas.fillRect(left, top, right - left, settings_.LineHeight, toQColor(*Block));
-    drawLineGlyphs(FCanvas, layout, line, origin, first, last);
-    drawn_.add(From, end);
-    if (Underline) {
-        const QFontMetricsF metrics(FCanvas.font());
-        const qreal baseline = origin.y() + line.y() + line.ascent();
-        FCanvas.fillRect(QRectF(left, baseline + metrics.underlinePos(), right - left, metrics.lineWidth()),
-                         FCanvas.pen().color());
-    }
+// Columns First..Last (Last excluded) of Line, one line high.
+QRect TRunPainter::cellsOf(const TPaintedLine& Line, int First, int Last) const {
+    const QTextLayout& layout = *Line.place.block.layout();
+    const qreal x = Line.place.origin.x();
+    const int left = qRound(x + Line.line.cursorToX(layoutStart(layout, First)));
+    const int right = qRound(x + Line.line.cursorToX(layoutEnd(layout, Last)));
+    return {left, Line.top, right - left, settings_.LineHeight};
 }
 
 // One past the piece's last drawn character.
 int TRunPainter::pieceEnd(int From, int To) const {
-    int end = From;
-    while (end <= To && FText[end] != 0) ++end;
+    const void* zero = std::memchr(FText + From, 0, std::max(To + 1 - From, 0));
+    int end = zero ? int(static_cast<const char*>(zero) - FText) : To + 1;
     while (end > From && (FText[end - 1] == '\r' || FText[end - 1] == '\n')) --end;
     return end;
 }

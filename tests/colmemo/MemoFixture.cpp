@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "EditQueries.h"
+#include "TestFiles.h"
 
 MemoFixture::MemoFixture() {
     memo.resize(420, 200);
@@ -32,6 +33,14 @@ TColorRule& MemoFixture::addRule(TKeyDrawingType type, const std::string& list, 
     lines.push_back(list);
     memo.ColorRules().NeedCompile = true;
     return rule;
+}
+
+std::string MemoFixture::longLine(int length) {
+    std::string line;
+    for (int i = 0; int(line.size()) < length; ++i)
+        line +=
+            "bind x \"+jump; cg_fov r_flares " + std::to_string(i) + "\"\t" + w1251("эхо ") + (i % 7 ? "" : "// c ");
+    return line.substr(0, length);
 }
 
 QImage MemoFixture::screenshot() { return memo.viewport()->grab().toImage(); }

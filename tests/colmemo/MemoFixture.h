@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
 #include <string>
 #include <vector>
 
 #include "widget/ColorMemo.h"
 
-// Records the passes the triggers ask for (those outside a paint).
+// Records the passes the triggers ask for (those outside a paint) and what
+// each paint covered.
 class RecordingMemo : public TColorMemo {
 public:
     using TColorMemo::TColorMemo;
@@ -18,6 +21,13 @@ public:
         TColorMemo::RedrawColors(Sender, CaretLineOnly);
     }
     std::vector<std::string> passes;
+    std::vector<QRegion> painted;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        painted.push_back(e->region());
+        TColorMemo::paintEvent(e);
+    }
 };
 
 class MemoFixture : public ::testing::Test {
@@ -26,6 +36,9 @@ protected:
 
     void setText(const std::string& bytes);  // caret at the start, no pass recorded
     TColorRule& addRule(TKeyDrawingType type, const std::string& list, int zOrder);
+
+    // A line far wider than the memo, with keys, tabs and Cyrillic all along it.
+    static std::string longLine(int length);
 
     QImage screenshot();
     // The cells of count characters from index on one line.

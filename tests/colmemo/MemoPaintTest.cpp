@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextCharFormat>
+#include <QTextEdit>
 
 #include "EditQueries.h"
 #include "MemoFixture.h"
@@ -61,28 +62,86 @@ TEST_F(MemoPaint, ColouredTextLandsExactlyOnTheGlyphs) {
 }
 
 // The memo draws the text itself: it must look exactly as the edit control's
-// own, plain, coloured in the font colour and selected.
+// own, plain, coloured in the font colour and selected, in a fixed and a
+// proportional font, at the start of the lines and scrolled far along them.
 TEST_F(MemoPaint, TextLooksExactlyAsTheEditControlDrawsIt) {
-    const std::string text = w1251("bind x\r\n\tэхо \"y\"\r\n\r\nlast " + std::string(60, 'w') + " bind");
-    BareEdit bare(memo, text);
-    setText(text);
-    memo.clearFocus();  // no caret; an unfocused selection on both
-    const auto expectSame = [&](const char* what) {
-        for (auto [start, length] : {std::pair{0, 0}, {3, 12}, {8, 3}}) {
-            edit::setSelection(memo, start, length);
-            edit::setSelection(bare, start, length);
-            for (int scrolled : {0, 37}) {  // and the lines scrolled sideways
-                memo.horizontalScrollBar()->setValue(scrolled);
+    const std::string text =
+        w1251("bind x\r\n\tэхо \"y\"\r\n\r\nlast " + std::string(60, 'w') + " bind\r\n") + longLine(3000);
+    const int longStart = int(text.size()) - 3000;
+    for (const char* family : {"DejaVu Sans Mono", "DejaVu Sans"}) {
+        memo.setFont(QFont(family, 12));
+        memo.ColorRules().Clear();
+        BareEdit bare(memo, text);
+        setText(text);
+        memo.clearFocus();  // no caret; an unfocused selection on both
+        QScrollBar& sideways = *memo.horizontalScrollBar();
+        const auto expectSame = [&](const char* what) {
+            for (int scrolled : {0, 37, sideways.maximum() / 2, sideways.maximum()}) {
+                sideways.setValue(scrolled);
                 bare.horizontalScrollBar()->setValue(scrolled);
-                EXPECT_EQ(screenshot(), bare.screenshot()) << what << " " << start << " " << scrolled;
+                // Inside the long line, where it shows, between blanks: the edit
+                // control clips what unselected glyphs reach into a selection,
+                // the memo does not.
+                const int shown = edit::charFromPos(memo, QPoint(100, cellsOf(longStart, 1).center().y())).charIndex;
+                const int word = int(text.find(' ', shown)) + 1, blank = int(text.find(' ', word));
+                for (auto [start, length] : {std::pair{0, 0}, {3, 12}, {8, 3}, {word, blank - word}}) {
+                    edit::setSelection(memo, start, length);
+                    edit::setSelection(bare, start, length);
+                    EXPECT_EQ(screenshot(), bare.screenshot())
+                        << family << " " << what << " " << start << " " << scrolled;
+                }
             }
-        }
-    };
-    expectSame("plain");
-    addRule(dtKeyShow, "bind;last;white", 1);
-    addRule(dtBeginEnd, "\";\";white", 0);
+            sideways.setValue(0);
+        };
+        expectSame("plain");
+        addRule(dtKeyShow, "bind;last;white", 1);
+        addRule(dtBeginEnd, "\";\";white", 0);
+        addRule(dtBeginLineEnd, "//;white", 2);
+        memo.SetWantTabs(true);
+        expectSame("coloured white");
+        memo.SetWantTabs(false);
+    }
+}
+
+// A paint of part of the screen (a caret, a typed character) shows there
+// exactly what a paint of the whole does, glyphs cut by its edges included.
+TEST_F(MemoPaint, PartOfTheScreenPaintsAsTheWhole) {
+    addRule(dtKeyShow, "bind;red", 1);
+    addRule(dtBeginEnd, "\";\";lime", 0);
+    addRule(dtBeginLineEnd, "//;aqua", 2);
     memo.SetWantTabs(true);
-    expectSame("coloured white");
+    for (const char* family : {"DejaVu Sans Mono", "DejaVu Sans"}) {
+        memo.setFont(QFont(family, 12));
+        setText(longLine(2000) + "\r\n" + longLine(1500) + "\r\n" + longLine(2500));
+        memo.horizontalScrollBar()->setValue(memo.horizontalScrollBar()->maximum() / 2);
+        memo.clearFocus();
+        const QImage whole = screenshot().convertToFormat(QImage::Format_RGB32);
+        const int h = edit::lineHeight(memo);
+        // Just left of a j, whose glyph reaches back over its left edge.
+        const int j = int(edit::text(memo).find('j', edit::charFromPos(memo, QPoint(150, h / 2)).charIndex));
+        const QPoint jAt = edit::posFromChar(memo, j);
+        for (const QRect part : {QRect(101, 3, 1, h), QRect(57, h / 2, 7, h), QRect(0, 0, 3, 3 * h),
+                                 QRect(203, h, 90, 2), QRect(jAt.x() - 3, jAt.y(), 3, h)}) {
+            QImage painted(memo.viewport()->size(), QImage::Format_RGB32);
+            painted.fill(Qt::magenta);
+            memo.viewport()->render(&painted, part.topLeft(), QRegion(part));
+            EXPECT_EQ(painted.copy(part), whole.copy(part)) << family << " " << part.x() << "," << part.y();
+        }
+    }
+}
+
+// The edit control's own marks that are not the selection show too.
+TEST_F(MemoPaint, ExtraSelectionsShow) {
+    addRule(dtKeyShow, "bind;red", 1);
+    setText("bind\r\nbind x\r\nbind");
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = QTextCursor(memo.document()->findBlockByNumber(1));
+    mark.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    mark.format.setBackground(QColor(0, 0, 255));
+    memo.setExtraSelections({mark});
+    const QImage shot = screenshot();
+    EXPECT_GT(Count(shot, cellsOf(11, 1), QColor(0, 0, 255)), 10);
+    EXPECT_EQ(Count(shot, cellsOf(0, 4), QColor(0, 0, 255)), 0);
 }
 
 // Text an input method is composing is in the line's layout only; the memo
@@ -107,6 +166,33 @@ TEST_F(MemoPaint, TextBeingComposedShowsAsInTheEditControl) {
         memo.clearFocus();
         EXPECT_EQ(screenshot(), bare.screenshot()) << caret;
     }
+}
+
+// What a paint keeps from the last (the runs, the shaped lines) goes as soon
+// as anything it came from changes.
+TEST_F(MemoPaint, EveryChangeShowsAtTheNextPaint) {
+    TColorRule& rule = addRule(dtKeyShow, "bind;red", 1);
+    setText("bind x\r\n\tbind");
+    const auto shows = [&](QColor colour, int index, int count) {
+        return Count(screenshot(), cellsOf(index, count), colour) > 10;
+    };
+    ASSERT_TRUE(shows(kRed, 0, 4));
+    rule.Enabled = false;
+    EXPECT_FALSE(shows(kRed, 0, 4));
+    rule.Enabled = true;
+    rule.Keywords() = {"x;lime"};
+    memo.ColorRules().NeedCompile = true;
+    EXPECT_TRUE(shows(kLime, 5, 1));
+    EXPECT_FALSE(shows(kRed, 0, 4));
+    memo.insertPlainText("x ");
+    EXPECT_TRUE(shows(kLime, 0, 1));
+    EXPECT_TRUE(shows(kLime, 7, 1));
+    memo.setFont(QFont("DejaVu Sans Mono", 20));
+    EXPECT_TRUE(shows(kLime, 7, 1));
+    rule.Keywords() = {"bind;red"};
+    memo.ColorRules().NeedCompile = true;
+    memo.setTabStopDistance(150);
+    EXPECT_TRUE(shows(kRed, 11, 4));  // after the tab on the second line
 }
 
 TEST_F(MemoPaint, CommentWinsOverAKeywordInside) {

@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
+#include <initializer_list>
 
 #include "EditQueries.h"
 #include "MemoFixture.h"
@@ -142,22 +144,59 @@ QImage onScreen(QWidget& w) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
+void expectTheWholePictureAfterEach(TColorMemo& memo, std::initializer_list<std::function<void()>> triggers) {
+    for (const auto& trigger : triggers) {
+        trigger();
+        QApplication::processEvents();  // the caret keeps its phase: no timer runs in between
+        EXPECT_EQ(onScreen(*memo.viewport()), memo.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+}
+
 TEST_F(MemoTriggers, TriggersLeaveTheSamePictureAsAFullPaint) {
     std::string text;
     for (int i = 0; i < 30; ++i) text += "bind \"x\" // c\r\n";
     setText(text);
     caret(edit::lineIndex(memo, 3));
-    const std::function<void()> triggers[] = {
-        [&] { QTest::keyClicks(&memo, "bind "); },  // typed keyword turns red at once
-        [&] { QTest::keyClick(&memo, Qt::Key_Return); },
-        [&] { QTest::keyClick(&memo, Qt::Key_Down); },
-        [&] { memo.verticalScrollBar()->setValue(4); },
-        [&] { QTest::mouseClick(memo.viewport(), Qt::LeftButton, {}, at(edit::lineIndex(memo, 6) + 2)); },
-    };
-    for (const auto& trigger : triggers) {
-        trigger();
-        QApplication::processEvents();  // the caret keeps its phase: no timer runs in between
-        EXPECT_EQ(onScreen(*memo.viewport()), memo.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    expectTheWholePictureAfterEach(
+        memo, {
+                  [&] { QTest::keyClicks(&memo, "bind "); },  // typed keyword turns red at once
+                  [&] { QTest::keyClick(&memo, Qt::Key_Return); },
+                  [&] { QTest::keyClick(&memo, Qt::Key_Down); },
+                  [&] { memo.verticalScrollBar()->setValue(4); },
+                  [&] { QTest::mouseClick(memo.viewport(), Qt::LeftButton, {}, at(edit::lineIndex(memo, 6) + 2)); },
+              });
+}
+
+TEST_F(MemoTriggers, TriggersFarAlongLongLines) {
+    addRule(dtBeginEnd, "\";\";lime", 0);
+    setText(longLine(5000) + "\r\n" + longLine(4000) + "\r\n" + longLine(5000));
+    caret(edit::lineIndex(memo, 1) + 2500);
+    expectTheWholePictureAfterEach(
+        memo, {
+                  [&] { QTest::keyClicks(&memo, "bind "); },
+                  [&] { memo.caret().blink(); },
+                  [&] { QTest::keyClick(&memo, Qt::Key_Backspace); },
+                  [&] { memo.horizontalScrollBar()->setValue(memo.horizontalScrollBar()->value() + 45); },
+                  [&] {
+                      QTest::mouseClick(memo.viewport(), Qt::LeftButton, {},
+                                        QPoint(150, at(edit::lineIndex(memo, 2)).y()));
+                  },
+                  [&] { memo.caret().blink(); },
+              });
+}
+
+TEST_F(MemoTriggers, CaretBlinkRepaintsTheCaretAlone) {
+    setText(longLine(40000));
+    caret(20000);
+    QApplication::processEvents();
+    for (int blink = 0; blink < 2; ++blink) {
+        memo.painted.clear();
+        memo.caret().blink();
+        QApplication::processEvents();
+        const QRect r = memo.cursorRect();
+        ASSERT_FALSE(memo.painted.empty());
+        for (const QRegion& painted : memo.painted)
+            EXPECT_TRUE(painted.subtracted(QRect(r.left(), r.top(), 1, r.height())).isEmpty()) << blink;
     }
 }
 

@@ -42,9 +42,10 @@ std::vector<Span> mergeOf(const std::vector<TKeyDescr>& keys, int extraSlots = 0
         ++index;
     }
     for (int i = 0; i < extraSlots; ++i) list.slot(index++) = {0, 0, 9, 0, false};
-    TKeyMerge merge;
-    merge.merge(list, range);
-    return spans(list);
+    const int runs = TKeyMerge().merge(list, range);
+    const std::vector<Span> out = spans(list);
+    EXPECT_EQ(runs, int(out.size()));
+    return out;
 }
 
 TEST(KeyMerge, HigherZOrderWinsAndLaterWinsOnEqual) {
@@ -86,7 +87,7 @@ TEST(KeyMerge, NoRunWithoutAKeyInRange) {
     TKeyDescrList list;
     list.slot(0) = {3, 2, 1, 0, false};  // unusable, so never noted in the range
     TKeyMerge merge;
-    merge.merge(list, TKeyRange{});
+    EXPECT_EQ(merge.merge(list, TKeyRange{}), 0);
     EXPECT_TRUE(spans(list).empty());
     EXPECT_EQ(merge.cellCount(), 0);
 }

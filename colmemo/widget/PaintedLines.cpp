@@ -1,0 +1,98 @@
+#include "PaintedLines.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QTextLayout>
+#include <algorithm>
+#include <climits>
+
+#include "EditQueries.h"
+#include "LineGlyphs.h"
+#include "ShapedLines.h"
+
+namespace {
+
+struct BlockSpan {
+    int first, last;  // block numbers
+};
+
+// The lines the edit control draws a selection on: the cursor's and the
+// extra selections, a line of its own for a whole-width one.
+std::vector<BlockSpan> selectedBlocks(const QPlainTextEdit& e) {
+    std::vector<BlockSpan> spans;
+    const QTextDocument& d = *e.document();
+    const auto add = [&](const QTextCursor& c, bool wholeWidth) {
+        if (c.hasSelection())
+            spans.push_back(
+                {d.findBlock(c.selectionStart()).blockNumber(), d.findBlock(c.selectionEnd() - 1).blockNumber()});
+        else if (wholeWidth)
+            spans.push_back({d.findBlock(c.position()).blockNumber(), d.findBlock(c.position()).blockNumber()});
+    };
+    add(e.textCursor(), false);
+    for (const QTextEdit::ExtraSelection& s : e.extraSelections())
+        add(s.cursor, s.format.boolProperty(QTextFormat::FullWidthSelection));
+    return spans;
+}
+
+// Columns of a laid-out line whose glyphs come within Overhang of the painted
+// x range. A line with text being composed is taken whole: its layout counts
+// columns its own way there.
+std::pair<int, int> paintedColumns(const TPaintedLine& l, QRect painted, qreal overhang) {
+    const int length = l.end - l.start;
+    if (!l.place.block.layout()->preeditAreaText().isEmpty()) return {0, length};
+    const qreal left = painted.left() - overhang - l.place.origin.x();
+    const qreal right = painted.right() + 1 + overhang - l.place.origin.x();
+    if (l.shaped) return l.shaped->columnsBetween(left, right);
+    const int from = l.line.xToCursor(left, QTextLine::CursorOnCharacter);
+    const int to = l.line.xToCursor(right, QTextLine::CursorOnCharacter) + 1;
+    return {std::clamp(from, 0, length), std::clamp(to, 0, length)};
+}
+
+}  // namespace
+
+void TPaintedLine::drawGlyphs(QPainter& Canvas, int First, int Last) const {
+    const QTextLayout& layout = *place.block.layout();
+    if (selected) {
+        Canvas.save();
+        QRectF box = layout.boundingRect().translated(place.origin);
+        box.setRight(INT_MAX / 256);  // as far as the edit control's own box goes
+        QPainterPath clip;
+        clip.addRect(box);
+        Canvas.setClipPath(clip, Qt::IntersectClip);
+    }
+    if (shaped)
+        shaped->draw(Canvas, place.origin, First, Last);
+    else
+        drawLineGlyphs(Canvas, layout, line, place.origin, First, Last);
+    if (selected) Canvas.restore();
+}
+
+void TPaintedLines::find(const QPlainTextEdit& Memo, EditPositions& Positions, TShapedLines& Shaped, QRect Painted,
+                         qreal Overhang) {
+    lines_.clear();
+    const std::vector<BlockSpan> selections = selectedBlocks(Memo);
+    const int height = edit::lineHeight(Memo);
+    for (int n = edit::firstVisibleLine(Memo);; ++n) {
+        const int start = edit::lineIndex(Memo, n);
+        if (start < 0) return;
+        const EditPositions::Place place = Positions.place(start);
+        const QTextLayout& layout = *place.block.layout();
+        if (layout.lineCount() == 0) return;
+        const QTextLine line = layout.lineAt(0);  // no wrap: one line a block
+        const int top = qRound(place.origin.y() + line.y());
+        if (top > Painted.bottom()) return;
+        if (top + height <= Painted.top()) continue;
+        const int end = start + place.block.length() - 1;
+        const int last = end + (place.block.next().isValid() ? 1 : 0);
+        const int number = place.block.blockNumber();
+        const bool selected = std::any_of(selections.begin(), selections.end(),
+                                          [number](BlockSpan s) { return number >= s.first && number <= s.last; });
+        const bool formatted = !layout.formats().isEmpty() || !layout.preeditAreaText().isEmpty();
+        TPaintedLine& l = lines_.emplace_back(
+            TPaintedLine{place, line, Shaped.of(place.block, line), top, start, end, last, 0, 0, selected, formatted});
+        const auto [from, to] = paintedColumns(l, Painted, Overhang);
+        l.from = start + from;
+        l.to = start + to;
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+// One line's glyphs and their positions as the edit control shaped them,
+// taken from its layout once and kept. The layout answers every question
+// about a line (its glyphs for some columns, the x of a column, the column at
+// an x) by walking the whole line; a paint of long lines cannot ask it for
+// every piece it draws.
+#include <QGlyphRun>
+#include <QPointF>
+#include <QRawFont>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QFont;
+class QPainter;
+class QString;
+class QTextBlock;
+class QTextLine;
+
+class TShapedLine {
+public:
+    // Text being composed and formats of the layout's own are drawn through it.
+    static bool keepable(const QTextBlock& Block);
+    // Empty when the glyphs cannot be matched to their characters.
+    static std::unique_ptr<TShapedLine> of(const QTextBlock& Block, const QTextLine& Line);
+
+    // The glyphs of columns First..Last (Last excluded), at Origin; a glyph
+    // that shows characters on both sides of an end is drawn too, as the
+    // layout gives it.
+    void draw(QPainter& Canvas, QPointF Origin, int First, int Last) const;
+    // The columns whose glyphs start between Left and Right (layout x), and
+    // the one before them.
+    std::pair<int, int> columnsBetween(qreal Left, qreal Right) const;
+    int glyphCount() const { return int(indexes_.size()); }
+
+private:
+    struct Run {
+        int firstGlyph;
+        int face;  // in faces_
+        QGlyphRun::GlyphRunFlags flags;
+    };
+    void takeGlyphs(const QList<QGlyphRun>& Runs);
+    bool mapColumns(const QString& Text, const QFont& TextFont);
+    bool mapShapedAlone(const QString& Text, const QFont& TextFont, int& Column, int& Glyph);
+    bool sameGlyphs(const QTextLine& Alone, int Glyph, std::vector<qreal>& Starts) const;
+    void mapStretch(const QTextLine& Alone, int Column, int End, int First, const std::vector<qreal>& Starts);
+    const Run& runOf(int Glyph) const;
+    int glyphEnd(int LastColumn, int From) const;
+
+    std::vector<quint32> indexes_;
+    std::vector<QPointF> positions_;
+    std::vector<Run> runs_;
+    std::vector<QRawFont> faces_;  // each once, however many runs use it
+    std::vector<int> glyphOf_;     // by column: the first glyph showing it, -1 for none (a tab)
+    std::vector<int> columnOf_;    // by glyph: the first column it shows
+};
