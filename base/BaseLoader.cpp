@@ -29,3 +29,10 @@ void loadBase(CommandBase& base, TextReader& reader, const LineHook& beforeLine)
         }
     } while (!reader.atEnd());
 }
+
+CommandBase baseFromBytes(std::string_view bytes) {
+    CommandBase base;
+    TextReader reader(TextReader::FromBytes{}, bytes);
+    loadBase(base, reader);
+    return base;
+}

@@ -13,3 +13,5 @@ using LineHook = std::function<void()>;
 // what was loaded before the failure.
 void loadBaseFile(CommandBase& base, const std::string& path, const LineHook& beforeLine = {});
 void loadBase(CommandBase& base, TextReader& reader, const LineHook& beforeLine = {});
+// A base read by the same rules from bytes already in memory.
+CommandBase baseFromBytes(std::string_view bytes);

@@ -11,15 +11,8 @@ namespace {
 
 using Entry = std::pair<std::string, std::string>;  // cmd, tip
 
-CommandBase loaded(std::string_view bytes) {
-    CommandBase base;
-    TextReader reader(TextReader::FromBytes{}, bytes);
-    loadBase(base, reader);
-    return base;
-}
-
 std::set<Entry> entriesOf(std::string_view bytes) {
-    const CommandBase base = loaded(bytes);
+    const CommandBase base = baseFromBytes(bytes);
     std::set<Entry> entries;
     for (int i = 1; i <= base.baseCount(); ++i) entries.emplace(base.entry(i).cmd, base.entry(i).tip);
     return entries;
@@ -41,7 +34,7 @@ std::vector<std::string_view> piecesOf(std::string_view bytes) {
 }
 
 bool alreadyHeld(std::string_view piece, const std::set<Entry>& entries) {
-    const CommandBase base = loaded(piece);
+    const CommandBase base = baseFromBytes(piece);
     if (base.baseCount() != 1) return false;  // no header: lines that go on the entry before
     return entries.count({base.entry(1).cmd, base.entry(1).tip}) > 0;
 }

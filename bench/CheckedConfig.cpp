@@ -56,10 +56,7 @@ std::string line(int j, int entries) {
 CommandBase checkedBase(int entries) {
     std::string text;
     for (int i = 0; i < entries; ++i) text += entryText(i);
-    CommandBase base;
-    TextReader reader(TextReader::FromBytes{}, text);
-    loadBase(base, reader);
-    return base;
+    return baseFromBytes(text);
 }
 
 std::string checkedConfig(int lines, int entries) {

@@ -30,9 +30,4 @@ std::string generatedBaseText(int entries) {
     return text;
 }
 
-CommandBase generatedBase(int entries) {
-    CommandBase base;
-    TextReader reader(TextReader::FromBytes{}, generatedBaseText(entries));
-    loadBase(base, reader);
-    return base;
-}
+CommandBase generatedBase(int entries) { return baseFromBytes(generatedBaseText(entries)); }

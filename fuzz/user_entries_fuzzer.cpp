@@ -12,13 +12,6 @@
 
 namespace {
 
-CommandBase loaded(std::string_view bytes) {
-    CommandBase base;
-    TextReader reader(TextReader::FromBytes{}, bytes);
-    loadBase(base, reader);
-    return base;
-}
-
 void check(bool ok) {
     if (!ok) __builtin_trap();
 }
@@ -44,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(!carryUserEntries(now, *carried, now));
     check(carried->size() <= now.size() + 2 + own.size());
 
-    const CommandBase shipped = loaded(now), result = loaded(*carried);
+    const CommandBase shipped = baseFromBytes(now), result = baseFromBytes(*carried);
     check(result.baseCount() >= shipped.baseCount());
     for (int i = 1; i <= shipped.baseCount(); ++i) {
         check(result.entry(i).cmd == shipped.entry(i).cmd);

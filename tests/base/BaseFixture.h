@@ -6,10 +6,4 @@
 #include "BaseLoader.h"
 #include "ScratchDir.h"
 
-inline CommandBase baseOf(std::string_view utf8Text) {
-    CommandBase base;
-    const std::string bytes = w1251(utf8Text);
-    TextReader reader{TextReader::FromBytes{}, bytes};
-    loadBase(base, reader);
-    return base;
-}
+inline CommandBase baseOf(std::string_view utf8Text) { return baseFromBytes(w1251(utf8Text)); }

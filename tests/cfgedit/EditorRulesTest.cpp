@@ -8,13 +8,6 @@
 
 namespace {
 
-CommandBase baseOf(std::string_view fileBytes) {
-    CommandBase base;
-    TextReader reader(TextReader::FromBytes{}, fileBytes);
-    loadBase(base, reader);
-    return base;
-}
-
 TEST(RuleText, NamesLoseTheirPrefixAndNumbersTurnToRgbOrder) {
     struct Case {
         TColor color;
@@ -39,7 +32,7 @@ TEST(RuleText, EveryDialogColourReadsBackFromTheList) {
 }
 
 TEST(EditorRules, ThreeRulesFromTheBaseAndTheColours) {
-    const CommandBase base = baseOf("[bind]\r\nBinds a key.\r\n[cg_fov]\r\nField of view.\r\n");
+    const CommandBase base = baseFromBytes("[bind]\r\nBinds a key.\r\n[cg_fov]\r\nField of view.\r\n");
     TDrawRules rules;
     rules.Add();  // whatever was there goes
     rules.NeedCompile = false;
@@ -73,7 +66,7 @@ TEST(EditorRules, ThreeRulesFromTheBaseAndTheColours) {
 }
 
 TEST(EditorRules, CompiledListsCarryTheChosenColours) {
-    const CommandBase base = baseOf("[bind]\r\nx\r\n[Echo]\r\ny\r\n");
+    const CommandBase base = baseFromBytes("[bind]\r\nx\r\n[Echo]\r\ny\r\n");
     TDrawRules rules;
     buildEditorRules(rules, base, RuleColors{colors::rgb(0x12, 0x34, 0x56), colors::clOlive, colors::clAqua});
     rules.CompileRules();

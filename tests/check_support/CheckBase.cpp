@@ -129,10 +129,7 @@ constexpr std::string_view kBase = R"([bind]
 CommandBase baseFromText(std::string_view utf8) {
     std::string bytes;
     for (const char c : cp1251::fromUtf8(utf8)) bytes += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    CommandBase base;
-    TextReader reader(TextReader::FromBytes{}, bytes);
-    loadBase(base, reader);
-    return base;
+    return baseFromBytes(bytes);
 }
 
 const CommandBase& checkBase() {
