@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "Cp1251.h"
 
@@ -19,7 +20,9 @@ const std::string kAfterGameRestart = cp1251::fromUtf8("после переза�
 
 namespace {
 
+const std::string kCommand = cp1251::fromUtf8("Команда");
 const std::string kVariable = cp1251::fromUtf8("Переменная");
+const std::string kKindEnd = cp1251::fromUtf8(" · ");
 const std::string kDefault = cp1251::fromUtf8("По умолчанию:");
 const std::string kRange = cp1251::fromUtf8("Диапазон:");
 const std::string kValues = cp1251::fromUtf8("Значения:");
@@ -33,7 +36,14 @@ const std::string kNoDefault = cp1251::fromUtf8("—");  // worked out at run ti
 const std::string kItemSeparator = "; ";
 const std::string kContinuation = "  ";
 
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+std::string_view firstLine(std::string_view text) { return text.substr(0, text.find("\r\n")); }
+
+// "Команда · ..." or "Переменная · ...", as the shipped base starts each description.
+bool namesKind(std::string_view line) {
+    for (const std::string* kind : {&kCommand, &kVariable})
+        if (line.starts_with(*kind) && line.substr(kind->size()).starts_with(kKindEnd)) return true;
+    return false;
+}
 
 std::vector<std::string_view> splitLines(std::string_view tip) {
     std::vector<std::string_view> lines;
@@ -125,9 +135,9 @@ private:
     void readRange(std::string_view text) {
         const std::string_view bounds = withoutNote(text);
         ValueRange range;
-        if (startsWith(bounds, kAtLeast)) {
+        if (bounds.starts_with(kAtLeast)) {
             range.min = parseNumber(bounds.substr(kAtLeast.size()));
-        } else if (startsWith(bounds, kAtMost)) {
+        } else if (bounds.starts_with(kAtMost)) {
             range.max = parseNumber(bounds.substr(kAtMost.size()));
         } else if (const auto span = parseSpan(bounds)) {
             range = {span->first, span->second};
@@ -172,8 +182,26 @@ std::optional<double> parseNumber(std::string_view text) {
     if (text.empty() || text.front() == '+') return std::nullopt;
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
+}
+
+bool choiceHolds(const ValueChoice& choice, std::string_view value, std::optional<double> number) {
+    if (const auto span = parseSpan(choice.key))
+        return number && *number == std::floor(*number) && *number >= span->first && *number <= span->second;
+    if (const auto keyNumber = parseNumber(choice.key)) return number && *number == *keyNumber;
+    return cp1251::upper(choice.key) == cp1251::upper(value);
+}
+
+bool isNumericKey(std::string_view key) { return parseNumber(key) || parseSpan(key); }
+
+bool isBitSum(double number) { return number >= 0 && number == std::floor(number) && number <= 4294967295.0; }
+
+bool bitsCover(const std::vector<ValueChoice>& bits, double number) {
+    if (!isBitSum(number)) return false;
+    std::uint64_t described = 0;
+    for (const ValueChoice& bit : bits) described |= static_cast<std::uint64_t>(parseNumber(bit.key).value_or(0));
+    return (static_cast<std::uint64_t>(number) & ~described) == 0;
 }
 
 const std::vector<std::string>& knownFlags() {
@@ -204,13 +232,13 @@ EntryFacts readEntryFacts(std::string_view tip) {
     EntryFacts facts;
     const std::vector<std::string_view> lines = splitLines(tip);
     if (lines.empty()) return facts;
-    facts.variable = startsWith(lines.front(), kVariable);
+    facts.variable = lines.front().starts_with(kVariable);
     FactReader reader(facts);
     for (size_t i = 1; i < lines.size(); ++i) {
         for (const std::string* prefix : {&kDefault, &kRange, &kValues, &kBits, &kFlags}) {
-            if (!startsWith(lines[i], *prefix)) continue;
+            if (!lines[i].starts_with(*prefix)) continue;
             std::string text(lines[i].substr(prefix->size()));
-            while (i + 1 < lines.size() && startsWith(lines[i + 1], kContinuation))
+            while (i + 1 < lines.size() && lines[i + 1].starts_with(kContinuation))
                 text += " " + std::string(lines[++i].substr(kContinuation.size()));
             text.erase(0, text.find_first_not_of(' '));
             reader.read(*prefix, text);
@@ -218,4 +246,10 @@ EntryFacts readEntryFacts(std::string_view tip) {
         }
     }
     return facts;
+}
+
+std::string_view summaryLine(std::string_view tip) {
+    const std::string_view first = firstLine(tip);
+    if (!namesKind(first)) return first;
+    return first.size() == tip.size() ? std::string_view() : firstLine(tip.substr(first.size() + 2));
 }

@@ -16,6 +16,8 @@
 struct ValueRange {
     std::optional<double> min;
     std::optional<double> max;
+
+    bool holds(double number) const { return (!min || number >= *min) && (!max || number <= *max); }
 };
 
 // One listed value: a number, a span of whole numbers "A–B", or a word.
@@ -43,6 +45,11 @@ struct EntryFacts {
 
 EntryFacts readEntryFacts(std::string_view tip);
 
+// The line the description's own text starts with: the one after the kind's
+// line ("Команда · ..." / "Переменная · ..."), or the first line of an entry
+// that has none (a user's own).
+std::string_view summaryLine(std::string_view tip);
+
 // The vocabulary of "Флаги:", Windows-1251.
 const std::vector<std::string>& knownFlags();
 
@@ -58,5 +65,17 @@ extern const std::string kAfterMapChange;
 extern const std::string kAfterGameRestart;
 }  // namespace fact
 
-// A whole or decimal number as the base writes it ("-1", "0.5").
+// A whole or decimal number as the base writes it ("-1", "0.5", ".5"), finite.
 std::optional<double> parseNumber(std::string_view text);
+
+// Whether value is what a key of "Значения:" stands for: "A–B" the whole
+// numbers from A to B, a number the equal numbers ("1.0" is "1"), a word the
+// same text with letter case ignored. number: value read as a number, if it is one.
+bool choiceHolds(const ValueChoice& choice, std::string_view value, std::optional<double> number);
+// A number or a span of numbers, as a key of "Значения:" may be.
+bool isNumericKey(std::string_view key);
+
+// A whole number from 0 to 2^32 - 1, as bits can add up to.
+bool isBitSum(double number);
+// Whether number is a sum of some of the bits of "Биты:".
+bool bitsCover(const std::vector<ValueChoice>& bits, double number);

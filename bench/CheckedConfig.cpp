@@ -1,9 +1,6 @@
 #include "CheckedConfig.h"
 
-#include "BaseLoader.h"
-#include "Cp1251.h"
 #include "GeneratedBase.h"
-#include "TextFile.h"
 
 namespace {
 
@@ -21,13 +18,12 @@ std::string fixedLines(int i) {
     }
 }
 
-std::string entryText(int i) {
+std::string entryLines(int i) {
     const bool variable = i % 2 == 0;
-    std::string text = "[" + benchCommandName(i) + "]\r\n";
-    text += variable ? "Переменная · Quake 3 1.32 · cgame\r\n" : "Команда · Quake 3 1.32 · клиент\r\n";
+    std::string text = variable ? "Переменная · Quake 3 1.32 · cgame\r\n" : "Команда · Quake 3 1.32 · клиент\r\n";
     text += "Что делает это имя, одной строкой.\r\n";
     if (variable) text += "По умолчанию: 0\r\n" + fixedLines(i);
-    return cp1251::fromUtf8(text) + "\r\n";
+    return text;
 }
 
 std::string variable(int k, int entries) { return benchCommandName((2 * k) % entries); }
@@ -53,11 +49,7 @@ std::string line(int j, int entries) {
 
 }  // namespace
 
-CommandBase checkedBase(int entries) {
-    std::string text;
-    for (int i = 0; i < entries; ++i) text += entryText(i);
-    return baseFromBytes(text);
-}
+CommandBase checkedBase(int entries) { return generatedBase(entries, entryLines); }
 
 std::string checkedConfig(int lines, int entries) {
     std::string text;

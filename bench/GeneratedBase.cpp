@@ -13,21 +13,22 @@ std::string benchCommandName(int i) {
     return std::string(kPrefixes[i % 10]) + kWords[(i / 10) % 10] + std::to_string(i);
 }
 
-std::string generatedBaseText(int entries) {
+std::string commandLines(int i) {
+    return std::string("Команда · Quake 3 1.32 · клиент\r\n") +
+           (i % 17 == 0 ? "Меняет вид оружия в руках игрока.\r\n"
+                        : "Устанавливает значение переменной для клиента.\r\n") +
+           "Чем больше значение, тем сильнее действие; 0 выключает его\r\n"
+           "совсем. Новое значение действует сразу, без перезапуска.\r\n"
+           "По умолчанию: 0\r\n"
+           "Значения: 0 — выключено; 1 — включено\r\n"
+           "bind x " +
+           std::to_string(i) + "\r\n";
+}
+
+std::string generatedBaseText(int entries, EntryLines lines) {
     std::string text;
-    for (int i = 0; i < entries; ++i) {
-        text += "[" + benchCommandName(i) + "]\r\n";
-        text += cp1251::fromUtf8("Команда · Quake 3 1.32 · клиент\r\n");
-        text += cp1251::fromUtf8(i % 17 == 0 ? "Меняет вид оружия в руках игрока.\r\n"
-                                             : "Устанавливает значение переменной для клиента.\r\n");
-        text += cp1251::fromUtf8(
-            "Чем больше значение, тем сильнее действие; 0 выключает его\r\n"
-            "совсем. Новое значение действует сразу, без перезапуска.\r\n"
-            "По умолчанию: 0\r\n"
-            "Значения: 0 — выключено; 1 — включено\r\n");
-        text += "bind x " + std::to_string(i) + "\r\n\r\n";
-    }
+    for (int i = 0; i < entries; ++i) text += "[" + benchCommandName(i) + "]\r\n" + cp1251::fromUtf8(lines(i)) + "\r\n";
     return text;
 }
 
-CommandBase generatedBase(int entries) { return baseFromBytes(generatedBaseText(entries)); }
+CommandBase generatedBase(int entries, EntryLines lines) { return baseFromBytes(generatedBaseText(entries, lines)); }

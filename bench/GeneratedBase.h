@@ -8,6 +8,12 @@
 
 // Name of entry i (from 0): unique, "cg_" on every fifth, "fov" on every tenth.
 std::string benchCommandName(int i);
+
+// The lines under entry i's name, UTF-8 with CR LF; by default a command's
+// description of a few lines.
+using EntryLines = std::string (*)(int i);
+std::string commandLines(int i);
+
 // The base file's bytes (Windows-1251, CR LF).
-std::string generatedBaseText(int entries);
-CommandBase generatedBase(int entries);
+std::string generatedBaseText(int entries, EntryLines lines = commandLines);
+CommandBase generatedBase(int entries, EntryLines lines = commandLines);

@@ -1,5 +1,6 @@
 #include "CommandForms.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -25,17 +26,32 @@ constexpr std::array kForms{
     Form{"VSTR", EngineCommand::Vstr, {2, 2}},
 };
 
+// Every command but Other has exactly one form.
+constexpr bool oneFormEach() {
+    for (int command = 1; command < static_cast<int>(EngineCommand::Count); ++command)
+        if (std::count_if(kForms.begin(), kForms.end(),
+                          [&](const Form& form) { return form.command == static_cast<EngineCommand>(command); }) != 1)
+            return false;
+    return kForms.size() + 1 == static_cast<std::size_t>(EngineCommand::Count);
+}
+static_assert(oneFormEach(), "one form for each engine command");
+
+const Form* formWhere(auto holds) {
+    const auto form = std::find_if(kForms.begin(), kForms.end(), holds);
+    return form == kForms.end() ? nullptr : &*form;
+}
+
 }  // namespace
 
 EngineCommand engineCommand(std::string_view upperName) {
-    for (const Form& form : kForms)
-        if (form.upperName == upperName) return form.command;
-    return EngineCommand::Other;
+    const Form* form = formWhere([&](const Form& f) { return f.upperName == upperName; });
+    return form ? form->command : EngineCommand::Other;
 }
 
+// Found by the command rather than by its number, so the table keeps no order.
 std::optional<ArgCount> acceptedArgs(EngineCommand command) {
-    if (command == EngineCommand::Other) return std::nullopt;
-    return kForms[static_cast<std::size_t>(command) - 1].args;  // in the order of the enumeration
+    const Form* form = formWhere([&](const Form& f) { return f.command == command; });
+    return form ? std::optional(form->args) : std::nullopt;
 }
 
 bool accepts(EngineCommand command, std::size_t argCount) {

@@ -5,8 +5,20 @@
 #include <optional>
 #include <string_view>
 
-// The order of the forms in CommandForms.cpp.
-enum class EngineCommand { Other, Set, SetA, SetS, SetU, Reset, Toggle, Bind, Unbind, UnbindAll, Vstr };
+enum class EngineCommand {
+    Other,
+    Set,
+    SetA,
+    SetS,
+    SetU,
+    Reset,
+    Toggle,
+    Bind,
+    Unbind,
+    UnbindAll,
+    Vstr,
+    Count  // how many there are, not a command
+};
 
 // From the upper-cased name.
 EngineCommand engineCommand(std::string_view upperName);

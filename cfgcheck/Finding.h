@@ -18,6 +18,7 @@ enum class FindingKind {
     Usage,         // arguments the engine's command refuses
     LongCommand,   // cut by the engine's command length
     TooLarge,      // more than the engine's command buffer holds
+    Count          // how many kinds there are, not a kind
 };
 
 struct Finding {

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "AsciiCase.h"
+
 namespace {
 
 struct KeyName {
@@ -67,15 +69,6 @@ constexpr int kF1 = 145;
 constexpr int kJoy1 = 185;
 constexpr int kAux1 = 217;
 
-char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (upperAscii(a[i]) != upperAscii(b[i])) return false;
-    return true;
-}
-
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -84,7 +77,8 @@ int hexDigit(char c) {
 
 // "F7", "JOY12", "AUX3": a family name and a number from 1 to last.
 std::optional<int> numberedKey(std::string_view name, std::string_view family, int last, int first) {
-    if (name.size() <= family.size() || !equalIgnoringCase(name.substr(0, family.size()), family)) return std::nullopt;
+    if (name.size() <= family.size() || !ascii::equalIgnoringCase(name.substr(0, family.size()), family))
+        return std::nullopt;
     const std::string_view digits = name.substr(family.size());
     if (digits.size() > 2 || digits.front() == '0') return std::nullopt;
     int n = 0;
@@ -107,7 +101,7 @@ std::optional<int> keyNumber(std::string_view name) {
     }
     if (name.size() == 4 && name[0] == '0' && name[1] == 'x') return hexDigit(name[2]) * 16 + hexDigit(name[3]);
     for (const KeyName& key : kKeyNames)
-        if (equalIgnoringCase(name, key.name)) return key.number;
+        if (ascii::equalIgnoringCase(name, key.name)) return key.number;
     if (const auto f = numberedKey(name, "F", 12, kF1)) return f;
     if (const auto joy = numberedKey(name, "JOY", 32, kJoy1)) return joy;
     return numberedKey(name, "AUX", 16, kAux1);

@@ -7,8 +7,8 @@
 
 #include "EntryFacts.h"
 
-// A number as the config may write it: the base's form, with "+1", ".5" and
-// "5." accepted too.
+// A number as the config may write it: the base's form, or that form after
+// one "+", as the engine's atof reads "+1".
 std::optional<double> configNumber(std::string_view text);
 
 // What is wrong with value (Windows-1251, without the variable's name), or

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "AsciiCase.h"
+
 namespace colors {
 namespace {
 
@@ -50,19 +52,10 @@ constexpr NamedColor kNames[] = {
     {"clNone", clNone},
 };
 
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; }
-
-bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (asciiLower(a[i]) != asciiLower(b[i])) return false;
-    return true;
-}
-
 int digitValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
-    c = asciiLower(c);
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    c = ascii::upperChar(c);
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
@@ -90,7 +83,7 @@ std::optional<std::int32_t> tryStrToInt(std::string_view text) {
     if (i < text.size() && text[i] == '$') {
         base = 16;
         ++i;
-    } else if (i + 1 < text.size() && text[i] == '0' && asciiLower(text[i + 1]) == 'x') {
+    } else if (i + 1 < text.size() && text[i] == '0' && ascii::upperChar(text[i + 1]) == 'X') {
         base = 16;
         i += 2;
     }
@@ -115,7 +108,7 @@ std::int32_t strToInt(std::string_view text) {
 
 TColor stringToColor(std::string_view text) {
     for (const auto& n : kNames)
-        if (equalsIgnoreAsciiCase(text, n.name)) return n.value;
+        if (ascii::equalIgnoringCase(text, n.name)) return n.value;
     return static_cast<TColor>(strToInt(text));
 }
 

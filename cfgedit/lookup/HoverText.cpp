@@ -6,8 +6,6 @@
 
 namespace {
 
-bool isDelimiter(char c) { return c == ' ' || c == '\t' || c == ';' || c == '"' || c == '\r' || c == '\n'; }
-
 // The quoted argument the column falls in, its quotes included.
 std::optional<std::string_view> quotedAt(std::string_view line, std::size_t column) {
     for (const ConfigCommand& command : readConfig(line).commands)
@@ -20,7 +18,7 @@ std::optional<std::string_view> quotedAt(std::string_view line, std::size_t colu
 
 std::optional<HoverText> hoverAt(const CommandBase& base, std::string_view line, std::size_t column) {
     if (column >= line.size()) return std::nullopt;
-    if (!isDelimiter(line[column])) {
+    if (!isWordDelimiter(line[column])) {
         const WordRange word = wordRangeAtCaret(line, column);
         if (const baseType* entry = lastCommandNamed(base, line.substr(word.start, word.end - word.start)))
             return HoverText{HoverText::Description{entry->cmd, entry->tip}, {}};

@@ -18,15 +18,19 @@ public:
     explicit NameCompletions(const CommandBase& base);
 
     const std::vector<CompletionItem>& items() const { return items_; }
-    // The items whose name starts with prefix (letter case ignored): they
-    // stand together in the order.
-    struct Span {
-        std::size_t first;
-        std::size_t count;
-    };
-    Span startingWith(std::string_view prefix) const;
+    // The positions in items() of the names that start with prefix (letter
+    // case ignored), in the order of items().
+    std::vector<std::size_t> startingWith(std::string_view prefix) const;
 
 private:
+    // The list's order does not keep the names of one prefix together ("-"
+    // does not count, "_" comes before letters), so the prefix search runs
+    // over the upper-cased names in byte order.
+    struct IndexedName {
+        std::string upperName;
+        std::size_t item;
+    };
+
     std::vector<CompletionItem> items_;
-    std::vector<std::string> upperNames_;
+    std::vector<IndexedName> byUpperName_;
 };

@@ -6,6 +6,8 @@ constexpr std::string_view kDelimiters{" \r\n\t;\"", 6};
 
 }  // namespace
 
+bool isWordDelimiter(char c) { return kDelimiters.find(c) != std::string_view::npos; }
+
 WordRange wordRangeAtCaret(std::string_view text, std::size_t caret) {
     if (caret > text.size()) caret = text.size();
     std::size_t end = text.find_first_of(kDelimiters, caret);

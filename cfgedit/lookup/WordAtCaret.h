@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+bool isWordDelimiter(char c);
+
 struct WordRange {
     std::size_t start;
     std::size_t end;  // one past the word's last character

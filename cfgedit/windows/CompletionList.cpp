@@ -11,13 +11,15 @@
 #include "Guard.h"
 #include "QtText.h"
 #include "Services.h"
+#include "lookup/WordAtCaret.h"
 
 namespace {
 
 constexpr int kVisibleRows = 10;
 constexpr int kListWidth = 520;
 
-bool isDelimiter(QChar c) { return c == ' ' || c == '\t' || c == ';' || c == '"'; }
+// The caret's line as the program's bytes, one per character, so columns carry over.
+std::string lineAt(const QTextCursor& caret) { return fromQString(caret.block().text()); }
 
 }  // namespace
 
@@ -50,20 +52,17 @@ bool CompletionList::isOpen() const { return view_->isVisible(); }
 
 void CompletionList::open() {
     const QTextCursor caret = memo_.textCursor();
-    const QString line = caret.block().text();
-    int start = caret.positionInBlock();
-    while (start > 0 && !isDelimiter(line[start - 1])) --start;
     block_ = caret.blockNumber();
-    wordStart_ = start;
-    if (namesCount_ != base_.baseCount()) {
-        model_.setNames(std::make_unique<NameCompletions>(base_));
-        namesCount_ = base_.baseCount();
-    }
+    wordStart_ = static_cast<int>(wordRangeAtCaret(lineAt(caret), caret.positionInBlock()).start);
+    if (!model_.names()) model_.setNames(std::make_unique<NameCompletions>(base_));
     narrow();
     if (!isOpen()) services().beep();  // nothing starts so
 }
 
-void CompletionList::baseChanged() { namesCount_ = -1; }
+void CompletionList::baseChanged() {
+    close();
+    model_.setNames(nullptr);
+}
 
 void CompletionList::close() {
     block_ = -1;
@@ -74,13 +73,15 @@ void CompletionList::close() {
 void CompletionList::narrow() {
     if (block_ < 0) return;
     const QTextCursor caret = memo_.textCursor();
-    const QString prefix = caret.block().text().mid(wordStart_, caret.positionInBlock() - wordStart_);
-    if (caret.blockNumber() != block_ || caret.positionInBlock() < wordStart_ ||
-        std::any_of(prefix.begin(), prefix.end(), isDelimiter))
+    const int column = caret.positionInBlock();
+    const std::string line = lineAt(caret);
+    // A delimiter typed since, or the caret before the word's start, ends the word.
+    if (caret.blockNumber() != block_ || column < wordStart_ ||
+        wordRangeAtCaret(line, column).start != static_cast<std::size_t>(wordStart_))
         return close();
-    const NameCompletions::Span span = model_.names()->startingWith(fromQString(prefix));
-    if (span.count == 0) return close();
-    model_.show(span);
+    std::vector<std::size_t> rows = model_.names()->startingWith(line.substr(wordStart_, column - wordStart_));
+    if (rows.empty()) return close();
+    model_.show(std::move(rows));
     view_->setCurrentIndex(model_.index(0, 0));
     fitRows();
     if (!isOpen()) place();
@@ -104,9 +105,7 @@ void CompletionList::choose(int row) {
     if (row < 0 || row >= model_.rowCount()) return;
     const QString name = toQString(model_.item(row).name);
     QTextCursor caret = memo_.textCursor();
-    const QString line = caret.block().text();
-    int end = caret.positionInBlock();
-    while (end < line.size() && !isDelimiter(line[end])) ++end;
+    const auto end = static_cast<int>(wordRangeAtCaret(lineAt(caret), caret.positionInBlock()).end);
     close();
     const int blockStart = caret.block().position();
     caret.setPosition(blockStart + wordStart_);

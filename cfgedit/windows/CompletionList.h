@@ -23,7 +23,6 @@ public:
     void close();
     // The base was loaded again: the names are read anew at the next open.
     void baseChanged();
-    QTreeView& view() const { return *view_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,7 +38,6 @@ private:
     const CommandBase& base_;
     CompletionModel model_;
     std::unique_ptr<QTreeView> view_;
-    int namesCount_ = -1;  // the base's size when its names were read
-    int block_ = -1;       // the caret's line when the list opened
-    int wordStart_ = 0;    // in that line
+    int block_ = -1;     // the caret's line when the list opened
+    int wordStart_ = 0;  // in that line
 };

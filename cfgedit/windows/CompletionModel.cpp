@@ -8,18 +8,18 @@
 void CompletionModel::setNames(std::unique_ptr<NameCompletions> names) {
     beginResetModel();
     names_ = std::move(names);
-    span_ = {0, 0};
+    rows_.clear();
     endResetModel();
 }
 
-void CompletionModel::show(NameCompletions::Span span) {
+void CompletionModel::show(std::vector<std::size_t> rows) {
     beginResetModel();
-    span_ = span;
+    rows_ = std::move(rows);
     endResetModel();
 }
 
 int CompletionModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(span_.count);
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
 int CompletionModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }

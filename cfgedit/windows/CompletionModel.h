@@ -1,8 +1,9 @@
 #pragma once
-// The rows of the completion list: a span of the base's names with the first
+// The rows of the completion list: some of the base's names with the first
 // line of each description.
 #include <QAbstractTableModel>
 #include <memory>
+#include <vector>
 
 #include "lookup/NameCompletions.h"
 
@@ -10,8 +11,9 @@ class CompletionModel : public QAbstractTableModel {
 public:
     void setNames(std::unique_ptr<NameCompletions> names);
     const NameCompletions* names() const { return names_.get(); }
-    void show(NameCompletions::Span span);
-    const CompletionItem& item(int row) const { return names_->items()[span_.first + row]; }
+    // rows: positions in the names' items, in the order shown.
+    void show(std::vector<std::size_t> rows);
+    const CompletionItem& item(int row) const { return names_->items()[rows_[row]]; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -19,5 +21,5 @@ public:
 
 private:
     std::unique_ptr<NameCompletions> names_;
-    NameCompletions::Span span_{0, 0};
+    std::vector<std::size_t> rows_;
 };

@@ -21,7 +21,6 @@ public:
 
     void checkConfig();
     void baseChanged();
-    QAction& checkAction() const { return *checkAction_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

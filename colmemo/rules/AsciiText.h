@@ -1,22 +1,14 @@
 #pragma once
 // Text helpers of the rule lists: only ASCII a-z change case, and blanks are
 // every byte up to the space (control characters included).
-#include <string>
 #include <string_view>
+
+#include "AsciiCase.h"
 
 namespace ascii {
 
-constexpr char upperChar(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 constexpr bool isBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
-inline void upperInPlace(std::string& text) {
-    for (char& c : text) c = upperChar(c);
-}
-inline std::string upper(std::string_view text) {
-    std::string s(text);
-    upperInPlace(s);
-    return s;
-}
 inline std::string_view trim(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);

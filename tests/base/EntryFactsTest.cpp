@@ -68,9 +68,54 @@ TEST(EntryFacts, BrokenLinesAreProblemsNotFacts) {
 TEST(EntryFacts, NumbersAsTheBaseWritesThem) {
     EXPECT_EQ(parseNumber("-1"), -1);
     EXPECT_EQ(parseNumber("0.5"), 0.5);
+    EXPECT_EQ(parseNumber(".5"), 0.5);
+    EXPECT_EQ(parseNumber("5."), 5);
     EXPECT_FALSE(parseNumber("+1"));
     EXPECT_FALSE(parseNumber("1x"));
     EXPECT_FALSE(parseNumber(""));
+    EXPECT_FALSE(parseNumber("inf"));
+    EXPECT_FALSE(parseNumber("nan"));
+}
+
+TEST(EntryFacts, AValueAgainstAListedKey) {
+    struct Case {
+        const char* key;
+        const char* value;
+        bool holds;
+    };
+    for (const Case& c :
+         {Case{"0–3", "2", true}, Case{"0–3", "1.5", false}, Case{"0–3", "4", false}, Case{"0–3", "0–3", false},
+          Case{"1", "1.0", true}, Case{"1", "1", true}, Case{"1", "one", false}, Case{"-1", "-1", true},
+          Case{"on", "ON", true}, Case{"вкл", "ВКЛ", true}, Case{"on", "of", false}}) {
+        const std::string value = w1251(c.value);
+        EXPECT_EQ(choiceHolds({w1251(c.key), "x"}, value, parseNumber(value)), c.holds) << c.key << " / " << c.value;
+    }
+    EXPECT_TRUE(isNumericKey(w1251("1–9")));
+    EXPECT_TRUE(isNumericKey("-1"));
+    EXPECT_FALSE(isNumericKey("on"));
+}
+
+TEST(EntryFacts, SumsOfTheBits) {
+    const std::vector<ValueChoice> bits = factsOf("Переменная · X\r\nБиты: 1 — a; 4 — b\r\n").bits;
+    struct Case {
+        double value;
+        bool covered;
+    };
+    for (const Case& c : {Case{0, true}, Case{1, true}, Case{5, true}, Case{2, false}, Case{7, false}, Case{1.5, false},
+                          Case{-1, false}, Case{4294967296.0 + 1, false}})
+        EXPECT_EQ(bitsCover(bits, c.value), c.covered) << c.value;
+}
+
+TEST(EntryFacts, SummaryLineFollowsTheKindLine) {
+    struct Case {
+        const char* tip;
+        const char* summary;
+    };
+    for (const Case& c : {Case{"Команда · Quake 3 1.32\r\nТекст.\r\nЕщё.\r\n", "Текст."},
+                          Case{"Переменная · OSP · cgame\r\nУгол.\r\n", "Угол."},
+                          Case{"Команда · Quake 3 1.32\r\n", ""}, Case{"Своё описание\r\nещё\r\n", "Своё описание"},
+                          Case{"Переменная величина\r\nещё\r\n", "Переменная величина"}, Case{"", ""}})
+        EXPECT_EQ(summaryLine(w1251(c.tip)), w1251(c.summary)) << c.tip;
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "BaseLoader.h"
-#include "TextFile.h"
 #include "config/ConfigText.h"
 #include "lookup/CommandMatch.h"
 #include "lookup/WordAtCaret.h"
@@ -25,11 +24,8 @@ TEST(WordAtCaret, RunOfNonDelimitersAroundTheCaret) {
 }
 
 TEST(CommandMatch, AnyLetterCaseAndTheLastEntryWins) {
-    CommandBase base;
-    TextReader reader(TextReader::FromBytes{},
-                      std::string_view("[Bind]\r\nfirst\r\n[cg_fov]\r\nfov\r\n[BIND]\r\nsecond\r\n"
-                                       "[\xD4\xEE\xED]\r\ncyrillic\r\n"));
-    loadBase(base, reader);
+    const CommandBase base =
+        baseFromBytes("[Bind]\r\nfirst\r\n[cg_fov]\r\nfov\r\n[BIND]\r\nsecond\r\n[\xD4\xEE\xED]\r\ncyrillic\r\n");
 
     const baseType* bind = lastCommandNamed(base, "bInD");
     ASSERT_NE(bind, nullptr);

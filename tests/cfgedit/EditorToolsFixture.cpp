@@ -5,6 +5,7 @@
 #include "CheckBase.h"
 #include "Cp1251.h"
 #include "EditQueries.h"
+#include "MemoCells.h"
 #include "QtText.h"
 #include "TestFiles.h"
 
@@ -28,11 +29,7 @@ std::string EditorTools::selectedText() {
     return cp1251::toUtf8(edit::text(memo()).substr(edit::selStart(memo()), edit::selLength(memo())));
 }
 
-QPoint EditorTools::cellCenter(int index) {
-    const QPoint left = edit::posFromChar(memo(), index);
-    const QPoint right = edit::posFromChar(memo(), index + 1);
-    return {(left.x() + right.x()) / 2, left.y() + edit::lineHeight(memo()) / 2};
-}
+QPoint EditorTools::cellCenter(int index) { return ::cellCenter(memo(), index); }
 
 QWidget* EditorTools::findings() { return editor.findChild<QWidget*>("frmFindings"); }
 

@@ -9,8 +9,6 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextEdit>
-#include <fstream>
-#include <sstream>
 
 #include "BaseLookup.h"
 #include "EditQueries.h"
@@ -25,13 +23,6 @@
 #include "widget/ColorMemo.h"
 
 namespace {
-
-std::string shippedBase() {
-    std::ifstream in(TARNWELL_SOURCE_DIR "/resources/base.tnw", std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 // The program's windows, made, wired and ended by start-up itself.
 struct Program {
@@ -59,7 +50,7 @@ TEST(EndToEnd, LookUpAddColourAndRestart) {
     ProgramDirFixture dir;
     RecordingServices services;
     ScriptedDialogs dialogs;
-    dir.write("base.tnw", shippedBase());
+    dir.write("base.tnw", fileBytes(TARNWELL_SOURCE_DIR "/resources/base.tnw"));
     dir.write("my.cfg", "bind mouse1 \"+attack\"\r\nmy_newcmd 1\r\n// the end\r\n");
     const QColor navy(0, 0, 0x80);
     {

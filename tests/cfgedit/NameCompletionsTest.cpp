@@ -6,7 +6,15 @@
 
 namespace {
 
-TEST(NameCompletions, EachNameOnceInTheListOrderWithItsSummary) {
+using Names = std::vector<std::string>;
+
+Names namesAt(const NameCompletions& names, const std::vector<std::size_t>& positions) {
+    Names out;
+    for (std::size_t at : positions) out.push_back(names.items()[at].name);
+    return out;
+}
+
+TEST(NameCompletions, EachNameOnceWithItsSummary) {
     // A user's own entries have no kind line; a name given twice shows its last entry.
     const CommandBase base = baseFromText(
         "[cg_fov]\nПеременная · Quake 3 1.32 · cgame\nУгол обзора.\nПо умолчанию: 90\n"
@@ -20,12 +28,27 @@ TEST(NameCompletions, EachNameOnceInTheListOrderWithItsSummary) {
     EXPECT_EQ(items,
               (std::vector<std::pair<std::string, std::string>>{
                   {"+attack", ""}, {"bind", ""}, {"CG_draw2d", "Рисовать интерфейс."}, {"Cg_Fov", "Моё описание."}}));
+    EXPECT_EQ(namesAt(names, names.startingWith("cg_")), (Names{"CG_draw2d", "Cg_Fov"}));
+    EXPECT_EQ(names.startingWith("").size(), 4u);
+    EXPECT_TRUE(names.startingWith("x").empty());
+}
 
-    const auto span = names.startingWith("cg_");
-    EXPECT_EQ(span.first, 2u);
-    EXPECT_EQ(span.count, 2u);
-    EXPECT_EQ(names.startingWith("").count, 4u);
-    EXPECT_EQ(names.startingWith("x").count, 0u);
+// The main window puts "_" before letters and does not count "-", where the
+// bytes of the upper-cased names would do neither.
+TEST(NameCompletions, InTheMainWindowsOrderWhereTheBytesDisagree) {
+    const CommandBase base = baseFromText("[cgaz]\n[-attack]\n[cg_fov]\n[bind]\n[addbot]\n[+attack]\n[cg_draw2d]\n");
+    const NameCompletions names(base);
+    Names all;
+    for (const CompletionItem& item : names.items()) all.push_back(item.name);
+    EXPECT_EQ(all, (Names{"+attack", "addbot", "-attack", "bind", "cg_draw2d", "cg_fov", "cgaz"}));
+
+    struct Case {
+        const char* prefix;
+        Names found;
+    };
+    for (const Case& c :
+         {Case{"CG", {"cg_draw2d", "cg_fov", "cgaz"}}, Case{"a", {"addbot"}}, Case{"-", {"-attack"}}, Case{"", all}})
+        EXPECT_EQ(namesAt(names, names.startingWith(c.prefix)), c.found) << c.prefix;
 }
 
 }  // namespace

@@ -3,8 +3,7 @@
 #include <string>
 
 #include "BaseLoader.h"
-#include "Cp1251.h"
-#include "TextFile.h"
+#include "WindowsText.h"
 
 namespace {
 
@@ -126,11 +125,7 @@ constexpr std::string_view kBase = R"([bind]
 
 }  // namespace
 
-CommandBase baseFromText(std::string_view utf8) {
-    std::string bytes;
-    for (const char c : cp1251::fromUtf8(utf8)) bytes += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    return baseFromBytes(bytes);
-}
+CommandBase baseFromText(std::string_view utf8) { return baseFromBytes(w1251Lines(utf8)); }
 
 const CommandBase& checkBase() {
     static const CommandBase base = baseFromText(kBase);

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "EditQueries.h"
+#include "MemoCells.h"
 #include "TestFiles.h"
 
 MemoFixture::MemoFixture() {
@@ -45,12 +46,9 @@ std::string MemoFixture::longLine(int length) {
 
 QImage MemoFixture::screenshot() { return memo.viewport()->grab().toImage(); }
 
-QRect MemoFixture::cellsOf(int index, int count) const {
-    const QPoint from = edit::posFromChar(memo, index), to = edit::posFromChar(memo, index + count);
-    return QRect(from.x(), from.y(), to.x() - from.x(), edit::lineHeight(memo));
-}
+QRect MemoFixture::cellsOf(int index, int count) const { return ::cellsOf(memo, index, count); }
 
-QPoint MemoFixture::cellCenter(int index) const { return cellsOf(index, 1).center(); }
+QPoint MemoFixture::cellCenter(int index) const { return ::cellCenter(memo, index); }
 
 int MemoFixture::Count(const QImage& image, const QRect& rect, QColor colour) {
     int n = 0;

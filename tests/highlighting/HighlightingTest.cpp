@@ -3,31 +3,16 @@
 // base and compared with the reference files beside them.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "BaseLoader.h"
 #include "ColouredText.h"
 #include "Cp1251.h"
 #include "ReferenceFile.h"
+#include "ScratchDir.h"
+#include "WindowsText.h"
 
 namespace {
-
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-// The sources are UTF-8 with LF for reading in the repository; the editor
-// holds Windows-1251 with CR LF.
-std::string asEditorText(const std::string& utf8) {
-    std::string text;
-    for (char c : cp1251::fromUtf8(utf8)) text += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    return text;
-}
 
 std::string asReferenceText(const std::string& editorText) {
     std::string utf8 = cp1251::toUtf8(editorText), out;
@@ -46,7 +31,7 @@ CommandBase Highlighting::base;
 
 TEST_P(Highlighting, MatchesItsReference) {
     const std::string name = GetParam();
-    const std::string config = asEditorText(readText(std::string(HIGHLIGHTING_DIR "/configs/") + name + ".cfg"));
+    const std::string config = w1251Lines(fileBytes(std::string(HIGHLIGHTING_DIR "/configs/") + name + ".cfg"));
     ASSERT_FALSE(config.empty()) << name;
     const std::string coloured = asReferenceText(colouredText(base, config));
     const std::string diff =

@@ -1,9 +1,10 @@
 #include "ReferenceFile.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <vector>
+
+#include "ScratchDir.h"
 
 namespace {
 
@@ -40,13 +41,11 @@ std::string lineDiff(const std::vector<std::string>& a, const std::vector<std::s
 
 std::string compareWithReference(const std::string& path, const std::string& actual) {
     if (std::getenv("TARNWELL_UPDATE_REFERENCES")) {
-        std::ofstream(path, std::ios::binary) << actual;
+        writeFile(path, actual);
         return {};
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream expected;
-    expected << in.rdbuf();
-    if (expected.str() == actual) return {};
+    const std::string expected = fileBytes(path);
+    if (expected == actual) return {};
     return path + " differs (make update-references rewrites it after a deliberate change):\n" +
-           lineDiff(linesOf(expected.str()), linesOf(actual));
+           lineDiff(linesOf(expected), linesOf(actual));
 }

@@ -10,6 +10,7 @@
 #include "Cp1251.h"
 #include "EntryFacts.h"
 #include "NameMentions.h"
+#include "ValueCheck.h"
 
 namespace {
 
@@ -167,6 +168,16 @@ TEST_F(ShippedBase, FixedLinesReadAsAProgramReadsThem) {
     EXPECT_GT(ranges, 100);
     EXPECT_GT(valueLists, 500);
     EXPECT_GT(flagged, 400);
+}
+
+// A player who writes a variable's default into a config gets no finding for it.
+TEST_F(ShippedBase, TheConfigCheckAcceptsEveryDefault) {
+    for (int i = 1; i <= base.baseCount(); ++i) {
+        const EntryFacts facts = readEntryFacts(base.entry(i).tip);
+        if (!facts.defaultValue) continue;
+        const auto problem = valueProblem(facts, *facts.defaultValue);
+        EXPECT_FALSE(problem) << base.entry(i).cmd << ": " << cp1251::toUtf8(problem.value_or(""));
+    }
 }
 
 TEST_F(ShippedBase, EveryNameADescriptionMentionsHasAnEntry) {

@@ -1,7 +1,6 @@
 #include "EntryCheck.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "Cp1251.h"
 #include "EntryFacts.h"
@@ -24,33 +23,15 @@ std::string tipOf(const SourceEntry& entry) {
     return tip;
 }
 
-bool choiceHolds(const ValueChoice& choice, const std::string& value) {
-    if (cp1251::upper(choice.key) == cp1251::upper(value)) return true;
-    const auto number = parseNumber(value);
-    const size_t dash = choice.key.find(cp1251::fromUtf8("–"), 1);
-    if (!number || dash == std::string::npos) return false;
-    const auto low = parseNumber(std::string_view(choice.key).substr(0, dash));
-    const auto high = parseNumber(std::string_view(choice.key).substr(dash + 1));
-    return low && high && *low <= *number && *number <= *high;
-}
-
-bool bitsHold(const std::vector<ValueChoice>& bits, double value) {
-    if (value < 0 || value != std::floor(value)) return false;
-    unsigned long long all = 0;
-    for (const ValueChoice& bit : bits) all |= static_cast<unsigned long long>(*parseNumber(bit.key));
-    return (static_cast<unsigned long long>(value) & ~all) == 0;
-}
-
 std::string defaultProblem(const EntryFacts& facts) {
     const std::string& value = *facts.defaultValue;
     const auto number = parseNumber(value);
-    if (facts.range && number &&
-        ((facts.range->min && *number < *facts.range->min) || (facts.range->max && *number > *facts.range->max)))
-        return "default outside the range";
-    if (!facts.values.empty() && std::none_of(facts.values.begin(), facts.values.end(),
-                                              [&](const ValueChoice& c) { return choiceHolds(c, value); }))
+    if (facts.range && number && !facts.range->holds(*number)) return "default outside the range";
+    if (!facts.values.empty() && !facts.valuesOpen() &&
+        std::none_of(facts.values.begin(), facts.values.end(),
+                     [&](const ValueChoice& c) { return choiceHolds(c, value, number); }))
         return "default is not among the values";
-    if (!facts.bits.empty() && (!number || !bitsHold(facts.bits, *number))) return "default is not a sum of the bits";
+    if (!facts.bits.empty() && (!number || !bitsCover(facts.bits, *number))) return "default is not a sum of the bits";
     return {};
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "AsciiCase.h"
 #include "Cp1251.h"
 #include "EntryCheck.h"
 #include "FirstLine.h"
@@ -26,18 +27,12 @@ namespace {
 const char* const kSources[] = {"q3-client.txt", "q3-cgame.txt",   "q3-server.txt", "teamarena.txt", "ports.txt",
                                 "osp.txt",       "osp-server.txt", "cpma.txt",      "defrag.txt",    "gtv.txt"};
 
-std::string upperAscii(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = char(c - 32);
-    return s;
-}
-
 class BaseBuild {
 public:
     void add(SourceEntry block) {
         for (const std::string& p : checkBlock(block)) report(block, p);
         if (block.lines.empty()) return;
-        auto [it, fresh] = index_.emplace(upperAscii(block.name), base_.size());
+        auto [it, fresh] = index_.emplace(ascii::upper(block.name), base_.size());
         if (fresh) {
             base_.push_back(std::move(block));
             return;
