@@ -182,23 +182,18 @@ void TfrmSet::lblOtherColorClick() {
     if (pickColor(ui->lblOtherColor)) applyToEditor(SettingsLine::Other);
 }
 
-void TfrmSet::lblFindColorClick() {
-    if (!pickColor(ui->lblFindColor)) return;
-    applyToEditor(SettingsLine::Found);
+// The rules carry these colours, so they are built anew.
+void TfrmSet::pickRuleColor(QLabel* swatch, SettingsLine line) {
+    if (!pickColor(swatch)) return;
+    applyToEditor(line);
     editor_.BuildColorRules();
 }
 
-void TfrmSet::lblZnachColorClick() {
-    if (!pickColor(ui->lblZnachColor)) return;
-    applyToEditor(SettingsLine::Values);
-    editor_.BuildColorRules();
-}
+void TfrmSet::lblFindColorClick() { pickRuleColor(ui->lblFindColor, SettingsLine::Found); }
 
-void TfrmSet::lblCommentsColorClick() {
-    if (!pickColor(ui->lblCommentsColor)) return;
-    applyToEditor(SettingsLine::Comments);
-    editor_.BuildColorRules();
-}
+void TfrmSet::lblZnachColorClick() { pickRuleColor(ui->lblZnachColor, SettingsLine::Values); }
+
+void TfrmSet::lblCommentsColorClick() { pickRuleColor(ui->lblCommentsColor, SettingsLine::Comments); }
 
 void TfrmSet::cbAutoLoadClick() { ui->txtAutoLoad->setEnabled(ui->cbAutoLoad->isChecked()); }
 

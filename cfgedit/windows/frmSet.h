@@ -43,6 +43,7 @@ private:
     void setAutoLoad(bool on);
     void refusePath();
     bool pickColor(QLabel* swatch);
+    void pickRuleColor(QLabel* swatch, SettingsLine line);
     void applyToEditor(SettingsLine line);
 
     void FormCreate();
