@@ -64,7 +64,7 @@ void TfrmSet::bindHandlers() {
     connect(ui->cbAutoDate, &QCheckBox::toggled, this, [this] { applyToEditor(SettingsLine::AutoDate); });
 }
 
-std::string TfrmSet::settingsPath() { return dataFiles().settings; }
+std::filesystem::path TfrmSet::settingsPath() { return dataFiles().settings; }
 
 void TfrmSet::FormCreate() { LoadSettings(); }
 
@@ -83,7 +83,7 @@ void TfrmSet::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmSet::LoadSettings() {
-    const std::string path = dataFiles().settingsToRead();
+    const std::filesystem::path path = dataFiles().settingsToRead();
     if (!fileExists(path)) return;
     const SettingsRead read = readSettingsFile(path, current());
     apply(read);

@@ -2,6 +2,7 @@
 // The settings window: the editor's font, five colours and three options,
 // kept in cfg.tnw (DataFiles.h says where).
 #include <QWidget>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -30,7 +31,7 @@ public:
     // The editor took a font from a config: the font label follows it.
     void showFontName(const std::string& name);
 
-    static std::string settingsPath();
+    static std::filesystem::path settingsPath();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "DataFiles.h"
+#include "FileSave.h"
 #include "InstalledTree.h"
 #include "TestFiles.h"
 #include "TextFile.h"
@@ -37,7 +38,7 @@ TEST(DataFiles, InstalledKeepsTheUsersFilesInTheUsersFolders) {
     EXPECT_EQ(files.settings, tree.userConfig("cfg.tnw"));
     EXPECT_EQ(files.settingsToRead(), tree.shipped("cfg.tnw"));
     QDir().mkpath(QString::fromStdString(tree.userConfig("")));
-    writeFileAtomically(files.settings, "mine");
+    saveFileContents(files.settings, "mine");
     EXPECT_EQ(files.settingsToRead(), tree.userConfig("cfg.tnw"));
 }
 
