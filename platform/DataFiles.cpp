@@ -30,6 +30,15 @@ fs::path userFolder(QStandardPaths::StandardLocation location) {
     return folder.isEmpty() ? fs::path() : pathFromQString(folder) / "tarnwell";
 }
 
+// Installed into the user's own prefix (~/.local), the user's data folder is
+// the shipped one, which the next install writes over: the user's files then
+// keep a folder of their own inside it.
+fs::path apartFrom(const fs::path& shipped, fs::path folder) {
+    std::error_code error;
+    if (!folder.empty() && fs::equivalent(shipped, folder, error)) folder /= "user";
+    return folder;
+}
+
 // The installed data folder, found from the executable's so that any prefix
 // works; else the program's own folder when it holds a base it may not write.
 fs::path shippedFolder(const fs::path& programDir) {
@@ -50,8 +59,8 @@ DataFiles locate(const fs::path& programDir) {
     }
     files.shippedBase = shipped / kBase;
     files.defaultSettings = shipped / kSettings;
-    const fs::path data = userFolder(QStandardPaths::GenericDataLocation);
-    const fs::path config = userFolder(QStandardPaths::GenericConfigLocation);
+    const fs::path data = apartFrom(shipped, userFolder(QStandardPaths::GenericDataLocation));
+    const fs::path config = apartFrom(shipped, userFolder(QStandardPaths::GenericConfigLocation));
     if (data.empty() || config.empty()) return files;
     files.base = data / kBase;
     files.baseOrigin = data / "shipped-base.tnw";

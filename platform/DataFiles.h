@@ -3,7 +3,7 @@
 // holds base.tnw and may be written: everything beside the executable, as
 // ever. Installed: the shipped base and default settings in the installed
 // data folder, the user's copy of the base and the settings in the user's
-// own data and config folders.
+// own data and config folders, never the shipped files themselves.
 #include <filesystem>
 
 struct DataFiles {

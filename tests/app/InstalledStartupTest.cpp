@@ -80,6 +80,22 @@ TEST_F(InstalledStartup, AUserBaseThatCannotBeMadeIsReported) {
     EXPECT_EQ(services.messages, std::vector<std::string>{w1251("Ошибка! Не могу найти файл базы base.tnw")});
 }
 
+TEST_F(InstalledStartup, InstalledIntoTheUsersOwnPrefixTheUsersBaseOutlivesTheNextInstall) {
+    // `make install PREFIX=~/.local`: the user's data folder is the shipped one.
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(tree.shipped("..")));
+    {
+        const auto windows = AppWindows::create();
+        ASSERT_NE(windows, nullptr);
+        append(windows->frmGlav(), "my_cmd");
+    }
+    EXPECT_EQ(fileBytes(tree.shipped("base.tnw")), w1251(kGlavBase));
+    tree.ship("base.tnw", w1251(kGlavBase));
+    const auto again = AppWindows::create();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(tipOf(again->frmGlav().base(), "my_cmd"), "mine\r\n");
+    EXPECT_TRUE(services.errors.empty());
+}
+
 TEST_F(InstalledStartup, TheUsersFoldersMayHoldLettersWindows1251Lacks) {
     ScratchDir home;
     const std::string greek = home.path("Ελληνικά");
