@@ -20,10 +20,11 @@
 #include "settings/SettingsWriter.h"
 #include "ui_frmSet.h"
 
-TfrmSet::TfrmSet(SettingsTarget& editor, QWidget* parent)
+TfrmSet::TfrmSet(SettingsTarget& editor, AutoLoadAtStart autoLoad, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::frmSet>()),
-      editor_(editor) {
+      editor_(editor),
+      autoLoadAtStart_(autoLoad) {
     ui->setupUi(this);
     dressCheckBoxes(this);
     setBorderStyle(this, TFormBorderStyle::bsSingle);
@@ -89,7 +90,8 @@ void TfrmSet::LoadSettings() {
     apply(read);
     if (read.error) throw colors::ConvertError(*read.error);
     editor_.BuildColorRules();
-    if (ui->cbAutoLoad->isChecked()) editor_.OpenConfig(pathFromQString(ui->txtAutoLoad->text()));
+    if (ui->cbAutoLoad->isChecked() && autoLoadAtStart_ == AutoLoadAtStart::Open)
+        editor_.OpenConfig(pathFromQString(ui->txtAutoLoad->text()));
 }
 
 void TfrmSet::SaveSettings() { writeSettingsFile(settingsPath(), current()); }

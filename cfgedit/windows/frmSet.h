@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "AutoLoadAtStart.h"
 #include "Colors.h"
 #include "SettingsTarget.h"
 #include "settings/EditorSettings.h"
@@ -21,7 +22,8 @@ class TfrmSet : public QWidget {
 
 public:
     // Reads the settings file into the editor, builds its rules and auto-loads.
-    explicit TfrmSet(SettingsTarget& editor, QWidget* parent = nullptr);
+    explicit TfrmSet(SettingsTarget& editor, AutoLoadAtStart autoLoad = AutoLoadAtStart::Open,
+                     QWidget* parent = nullptr);
     // Writes the settings file once more, from the editor's current font.
     ~TfrmSet() override;
 
@@ -60,5 +62,6 @@ private:
 
     std::unique_ptr<Ui::frmSet> ui;
     SettingsTarget& editor_;
+    AutoLoadAtStart autoLoadAtStart_;
     TColor clr_ = colors::clGreen;  // the colour dialog opens with its last choice
 };
