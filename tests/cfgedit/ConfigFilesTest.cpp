@@ -54,10 +54,14 @@ struct SaveCase {
 class BoundUser {
 public:
     explicit BoundUser(bool wanted) : switched_(wanted && geteuid() == 0) {
-        if (switched_) EXPECT_EQ(::seteuid(kOtherUser), 0);
+        if (switched_) {
+            EXPECT_EQ(::seteuid(kOtherUser), 0);
+        }
     }
     ~BoundUser() {
-        if (switched_) EXPECT_EQ(::seteuid(0), 0);
+        if (switched_) {
+            EXPECT_EQ(::seteuid(0), 0);
+        }
     }
     BoundUser(const BoundUser&) = delete;
     BoundUser& operator=(const BoundUser&) = delete;
