@@ -20,7 +20,7 @@ AppWindows::AppWindows() = default;
 
 AppWindows::~AppWindows() = default;
 
-std::unique_ptr<AppWindows> AppWindows::create() {
+std::unique_ptr<AppWindows> AppWindows::create(AutoLoadAtStart autoLoad) {
     // Installed: the user's copy of the base must stand before the main window loads it.
     guarded([] { prepareUserData(dataFiles()); });
     std::unique_ptr<AppWindows> windows(new AppWindows);
@@ -31,7 +31,7 @@ std::unique_ptr<AppWindows> AppWindows::create() {
     windows->wire();
     // Reads the settings, rebuilds the editor's rules from the base loaded
     // above and may open a config in the still hidden editor.
-    windows->frmSet_ = std::make_unique<TfrmSet>(*windows->frmCfgView_);
+    windows->frmSet_ = std::make_unique<TfrmSet>(*windows->frmCfgView_, autoLoad);
     return windows;
 }
 
@@ -69,7 +69,8 @@ std::unique_ptr<AppWindows> startProgram(const QStringList& arguments) {
     installHotSpotCursor();
     application::setTitle("Tarnwell");
     fonts::installSubstitutes();
-    std::unique_ptr<AppWindows> windows = AppWindows::create();
+    std::unique_ptr<AppWindows> windows =
+        AppWindows::create(commandLine.configFile ? AutoLoadAtStart::Skip : AutoLoadAtStart::Open);
     if (!windows) return nullptr;
     windows->frmGlav().show();
     if (commandLine.configFile) windows->openConfig(*commandLine.configFile);

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "AutoLoadAtStart.h"
+
 class QApplication;
 class TfrmAbout;
 class TfrmCfgView;
@@ -15,7 +17,7 @@ class AppWindows {
 public:
     // None when the base file is missing: the user has been told and the
     // program ends without creating (or writing) anything else.
-    static std::unique_ptr<AppWindows> create();
+    static std::unique_ptr<AppWindows> create(AutoLoadAtStart autoLoad = AutoLoadAtStart::Open);
     ~AppWindows();
 
     TfrmGlav& frmGlav() { return *frmGlav_; }
@@ -43,7 +45,8 @@ private:
 // Everything before the message loop: the program's names, the command line
 // (help, version and a wrong option end the program there), the user's files,
 // the windows with the main one shown, and a config named on the command line
-// opened. None when the base file is missing.
+// opened in place of the settings' auto-load config. None when the base file
+// is missing.
 std::unique_ptr<AppWindows> startProgram(const QStringList& arguments);
 
 int runProgram(QApplication& app);

@@ -3,5 +3,6 @@
 // main window loads the base. A portable program has nothing to prepare.
 struct DataFiles;
 
-// Throws FileError when the user's copy of the base cannot be made.
+// Throws FileError when the user's copy of the base cannot be made, also
+// when the system names no folder for it.
 void prepareUserData(const DataFiles& files);

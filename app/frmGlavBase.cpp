@@ -16,7 +16,7 @@
 
 namespace {
 
-std::string basePath() { return dataFiles().base; }
+std::filesystem::path basePath() { return dataFiles().base; }
 
 std::string text(const char* utf8) { return cp1251::fromUtf8(utf8); }
 

@@ -8,7 +8,7 @@ namespace {
 constexpr char kEndOfFile = 26;
 
 // Empty exactly when the file is empty or ends with an empty line.
-std::string lastLine(const std::string& path) {
+std::string lastLine(const std::filesystem::path& path) {
     TextReader reader(path);
     std::string line;
     do line = reader.readLine();
@@ -45,9 +45,10 @@ bool isStorableName(std::string_view name) {
     return name.find_first_of(std::string_view("\r\n\x1A", 3)) == std::string_view::npos;
 }
 
-void appendCommand(const std::string& path, std::string_view name, const std::vector<std::string>& description) {
+void appendCommand(const std::filesystem::path& path, std::string_view name,
+                   const std::vector<std::string>& description) {
     const bool endsWithText = !lastLine(path).empty();
-    TextWriter writer(path, WriteMode::Append);
+    TextWriter writer(path);
     if (endsWithText) writer.write("\r\n");
     writer.writeLine("[" + std::string(name) + "]");
     for (const auto& line : description)

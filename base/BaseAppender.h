@@ -1,5 +1,6 @@
 #pragma once
 // Adds one command at the end of the base file; the file is never rewritten.
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,4 +13,5 @@ bool isStorableName(std::string_view name);
 // the loader reads back exactly this entry. Lines that are empty or a lone
 // CR (the description field's empty line) are skipped. Throws FileError.
 // The caller checks the name with isStorableName first.
-void appendCommand(const std::string& path, std::string_view name, const std::vector<std::string>& description);
+void appendCommand(const std::filesystem::path& path, std::string_view name,
+                   const std::vector<std::string>& description);

@@ -2,7 +2,7 @@
 
 #include "BaseGrammar.h"
 
-void loadBaseFile(CommandBase& base, const std::string& path, const LineHook& beforeLine) {
+void loadBaseFile(CommandBase& base, const std::filesystem::path& path, const LineHook& beforeLine) {
     base.clear();
     TextReader reader(path);
     loadBase(base, reader, beforeLine);

@@ -1,5 +1,6 @@
 #pragma once
 // Reads a base file into the table, from an empty table up.
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -11,7 +12,7 @@ using LineHook = std::function<void()>;
 
 // Throws FileError when the file cannot be read; the table then holds
 // what was loaded before the failure.
-void loadBaseFile(CommandBase& base, const std::string& path, const LineHook& beforeLine = {});
+void loadBaseFile(CommandBase& base, const std::filesystem::path& path, const LineHook& beforeLine = {});
 void loadBase(CommandBase& base, TextReader& reader, const LineHook& beforeLine = {});
 // A base read by the same rules from bytes already in memory.
 CommandBase baseFromBytes(std::string_view bytes);

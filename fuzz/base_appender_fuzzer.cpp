@@ -14,13 +14,28 @@
 
 namespace {
 
-const std::string& scratchFile() {
-    static const std::string path = [] {
+// One file for every input, removed when the fuzzer ends its run (libFuzzer
+// leaves through exit(), which runs the destructors of statics).
+class ScratchFile {
+public:
+    ScratchFile() {
         char name[] = "/tmp/base_appender_fuzzXXXXXX";
         close(mkstemp(name));
-        return std::string(name);
-    }();
-    return path;
+        path_ = name;
+    }
+    ~ScratchFile() { std::remove(path_.c_str()); }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+const std::string& scratchFile() {
+    static const ScratchFile file;
+    return file.path();
 }
 
 std::vector<std::string> split(const std::string& bytes) {

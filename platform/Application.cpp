@@ -3,10 +3,11 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "QtPath.h"
 #include "QtText.h"
 
 namespace {
-std::string programDirOverride;
+std::filesystem::path programDirOverride;
 int messageDepth = 0;
 }  // namespace
 
@@ -33,9 +34,9 @@ void terminate() { QCoreApplication::exit(0); }
 
 }  // namespace application
 
-std::string ProgramDir() {
+std::filesystem::path ProgramDir() {
     if (!programDirOverride.empty()) return programDirOverride;
-    return fromQString(QCoreApplication::applicationDirPath()) + "/";
+    return pathFromQString(QCoreApplication::applicationDirPath());
 }
 
-void setProgramDir(const std::string& dir) { programDirOverride = dir.empty() || dir.back() == '/' ? dir : dir + "/"; }
+void setProgramDir(const std::filesystem::path& dir) { programDirOverride = dir; }

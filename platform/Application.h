@@ -1,5 +1,6 @@
 #pragma once
 // Application-wide services of the form framework.
+#include <filesystem>
 #include <string>
 
 namespace application {
@@ -16,8 +17,8 @@ void terminate();  // end the message loop
 
 }  // namespace application
 
-// The running executable's folder, ending with '/'; a portable program keeps
-// its data files there (DataFiles.h).
-std::string ProgramDir();
-// Tests point the program at a folder of their own.
-void setProgramDir(const std::string& dir);
+// The running executable's folder, every character of its name kept; a
+// portable program keeps its data files there (DataFiles.h).
+std::filesystem::path ProgramDir();
+// Tests point the program at a folder of their own; an empty path undoes it.
+void setProgramDir(const std::filesystem::path& dir);

@@ -1,68 +1,82 @@
 #include "DataFiles.h"
 
-#include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <optional>
 #include <utility>
 
 #include "Application.h"
-#include "QtText.h"
+#include "QtPath.h"
 #include "TextFile.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kBase = "base.tnw";
-const std::string kSettings = "cfg.tnw";
+const fs::path kBase = "base.tnw";
+const fs::path kSettings = "cfg.tnw";
 
 // Tried rather than read from the folder's attributes, which on Windows do
 // not tell who may write there.
-bool mayWriteIn(const std::string& dir) {
-    QTemporaryFile probe(toQString(dir) + "XXXXXX.tmp");
+bool mayWriteIn(const fs::path& dir) {
+    QTemporaryFile probe(pathToQString(dir / "XXXXXX.tmp"));
     return probe.open();
 }
 
-std::string userFolder(QStandardPaths::StandardLocation location) {
-    return fromQString(QStandardPaths::writableLocation(location)) + "/tarnwell/";
+// Empty when the system cannot say where the user's files go: they must not
+// land in some folder by chance.
+fs::path userFolder(QStandardPaths::StandardLocation location) {
+    const QString folder = QStandardPaths::writableLocation(location);
+    return folder.isEmpty() ? fs::path() : pathFromQString(folder) / "tarnwell";
+}
+
+// Installed into the user's own prefix (~/.local), the user's data folder is
+// the shipped one, which the next install writes over: the user's files then
+// keep a folder of their own inside it.
+fs::path apartFrom(const fs::path& shipped, fs::path folder) {
+    std::error_code error;
+    if (!folder.empty() && fs::equivalent(shipped, folder, error)) folder /= "user";
+    return folder;
 }
 
 // The installed data folder, found from the executable's so that any prefix
 // works; else the program's own folder when it holds a base it may not write.
-std::string shippedFolder(const std::string& programDir) {
-    const std::string installed =
-        fromQString(QDir::cleanPath(toQString(programDir + TARNWELL_SHIPPED_DATA_FROM_BIN))) + "/";
-    for (const std::string& dir : {installed, programDir})
-        if (fileExists(dir + kBase)) return dir;
+fs::path shippedFolder(const fs::path& programDir) {
+    const fs::path installed = (programDir / TARNWELL_SHIPPED_DATA_FROM_BIN).lexically_normal();
+    for (const fs::path& dir : {installed, programDir})
+        if (fileExists(dir / kBase)) return dir;
     return {};
 }
 
-DataFiles locate(const std::string& programDir) {
-    const bool portable = fileExists(programDir + kBase) && mayWriteIn(programDir);
-    const std::string shipped = portable ? "" : shippedFolder(programDir);
+DataFiles locate(const fs::path& programDir) {
+    const bool portable = fileExists(programDir / kBase) && mayWriteIn(programDir);
+    const fs::path shipped = portable ? fs::path() : shippedFolder(programDir);
     DataFiles files;
     if (shipped.empty()) {  // portable, or nothing installed: the base is missing there
-        files.base = programDir + kBase;
-        files.settings = programDir + kSettings;
+        files.base = programDir / kBase;
+        files.settings = programDir / kSettings;
         return files;
     }
-    const std::string data = userFolder(QStandardPaths::GenericDataLocation);
-    files.base = data + kBase;
-    files.baseOrigin = data + "shipped-base.tnw";
-    files.shippedBase = shipped + kBase;
-    files.settings = userFolder(QStandardPaths::GenericConfigLocation) + kSettings;
-    files.defaultSettings = shipped + kSettings;
+    files.shippedBase = shipped / kBase;
+    files.defaultSettings = shipped / kSettings;
+    const fs::path data = apartFrom(shipped, userFolder(QStandardPaths::GenericDataLocation));
+    const fs::path config = apartFrom(shipped, userFolder(QStandardPaths::GenericConfigLocation));
+    if (data.empty() || config.empty()) return files;
+    files.base = data / kBase;
+    files.baseOrigin = data / "shipped-base.tnw";
+    files.settings = config / kSettings;
     return files;
 }
 
 }  // namespace
 
-std::string DataFiles::settingsToRead() const {
+fs::path DataFiles::settingsToRead() const {
     return defaultSettings.empty() || fileExists(settings) ? settings : defaultSettings;
 }
 
 const DataFiles& dataFiles() {
-    static std::optional<std::pair<std::string, DataFiles>> located;
-    const std::string programDir = ProgramDir();
+    static std::optional<std::pair<fs::path, DataFiles>> located;
+    const fs::path programDir = ProgramDir();
     if (!located || located->first != programDir) located.emplace(programDir, locate(programDir));
     return located->second;
 }

@@ -3,18 +3,19 @@
 // holds base.tnw and may be written: everything beside the executable, as
 // ever. Installed: the shipped base and default settings in the installed
 // data folder, the user's copy of the base and the settings in the user's
-// own data and config folders.
-#include <string>
+// own data and config folders, never the shipped files themselves.
+#include <filesystem>
 
 struct DataFiles {
-    std::string base;             // the base read and appended to
-    std::string settings;         // the settings written
-    std::string defaultSettings;  // read while `settings` does not exist; empty when portable
-    std::string shippedBase;      // the base the user's copy is made from; empty when portable
-    std::string baseOrigin;       // the shipped base the user's copy was last made from
+    std::filesystem::path base;             // the base read and appended to; empty when the
+                                            // system names no folder for the user's files
+    std::filesystem::path settings;         // the settings written
+    std::filesystem::path defaultSettings;  // read while `settings` does not exist; empty when portable
+    std::filesystem::path shippedBase;      // the base the user's copy is made from; empty when portable
+    std::filesystem::path baseOrigin;       // the shipped base the user's copy was last made from
 
     bool portable() const { return shippedBase.empty(); }
-    std::string settingsToRead() const;
+    std::filesystem::path settingsToRead() const;
 };
 
 // Worked out once for the program directory; setProgramDir starts afresh.

@@ -75,8 +75,9 @@ bool saveTo(const fs::path& target, std::string_view bytes) {
     fs::path beside = target;
     beside += ".tmp~";
     std::FILE* file = openPath(beside, "wb");
-    const bool replaceable =
-        file && (!exists || (takeOwnerAndMode(target, beside, old.permissions()) && singleName(target)));
+    // A folder the user may not write still holds files the user may.
+    if (!file) return exists && overwriteInPlace(target, bytes);
+    const bool replaceable = !exists || (takeOwnerAndMode(target, beside, old.permissions()) && singleName(target));
     bool saved = writeBytes(file, bytes);
     if (saved && replaceable) {
         fs::rename(beside, target, error);

@@ -5,9 +5,7 @@
 #include <system_error>
 #include <utility>
 
-#include "Cp1251.h"
 #include "FilePath.h"
-#include "FileSave.h"
 #include "FileWrites.h"
 #include "NativeFiles.h"
 
@@ -16,10 +14,9 @@ namespace {
 constexpr char kEndOfFile = 26;
 constexpr long kLastBlock = 128;  // how far back the runtime's append looks for a byte 26
 
-std::string openError(const std::string& path) { return "Cannot open file " + path; }
-std::string createError(const std::string& path) { return "Cannot create file " + path; }
-
-std::FILE* openFile(const std::string& path, const char* mode) { return openPath(nativePath(path), mode); }
+std::string openError(const std::filesystem::path& path) { return "Cannot open file " + pathText(path); }
+std::string readError(const std::filesystem::path& path) { return "Read error in " + pathText(path); }
+std::string writeError(const std::filesystem::path& path) { return "Write error in " + pathText(path); }
 
 std::string readAll(std::FILE* f) {
     std::string data;
@@ -31,25 +28,13 @@ std::string readAll(std::FILE* f) {
 
 }  // namespace
 
-TextReader::TextReader(const std::string& path) {
-    std::FILE* f = openFile(path, "rb");
-    if (!f) throw FileError(openError(path));
-    load(f, path);
-}
+TextReader::TextReader(const std::filesystem::path& path) : data_(readFileContents(path)) { stopAtEndOfFile(); }
 
-TextReader::TextReader(FromBytes, std::string_view bytes) : data_(bytes) {
-    data_ = data_.substr(0, data_.find(kEndOfFile));
-}
+TextReader::TextReader(FromBytes, std::string_view bytes) : data_(bytes) { stopAtEndOfFile(); }
 
 TextReader::~TextReader() = default;
 
-void TextReader::load(std::FILE* f, const std::string& path) {
-    data_ = readAll(f);
-    const bool failed = std::ferror(f);
-    std::fclose(f);
-    if (failed) throw FileError("Read error in " + path);
-    data_ = data_.substr(0, data_.find(kEndOfFile));
-}
+void TextReader::stopAtEndOfFile() { data_.resize(std::min(data_.find(kEndOfFile), data_.size())); }
 
 std::string TextReader::readLine() {
     const size_t end = data_.find('\r', pos_);
@@ -83,17 +68,17 @@ std::optional<TextEnd> findTextEnd(std::FILE* f) {
 
 }  // namespace
 
-TextWriter::TextWriter(const std::string& path, WriteMode mode) : path_(path) {
-    file_ = openFile(path, mode == WriteMode::Append ? "r+b" : "wb");
-    if (!file_) throw FileError(mode == WriteMode::Append ? openError(path) : createError(path));
-    if (mode == WriteMode::Append) startAtTextEnd();
+TextWriter::TextWriter(const std::filesystem::path& path) : path_(path) {
+    file_ = openPath(path, "r+b");
+    if (!file_) throw FileError(openError(path));
+    startAtTextEnd();
 }
 
 void TextWriter::startAtTextEnd() {
     appendedAt_ = findTextEnd(file_);
     if (appendedAt_) return;
     std::fclose(std::exchange(file_, nullptr));
-    throw FileError("Read error in " + path_);
+    throw FileError(readError(path_));
 }
 
 TextWriter::~TextWriter() {
@@ -108,11 +93,11 @@ TextWriter::~TextWriter() {
 }
 
 void TextWriter::takeBack() noexcept {
-    if (appendedAt_) writeAt(nativePath(path_), appendedAt_->start, appendedAt_->overwritten, appendedAt_->size);
+    if (appendedAt_) writeAt(path_, appendedAt_->start, appendedAt_->overwritten, appendedAt_->size);
 }
 
 void TextWriter::write(std::string_view bytes) {
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) throw FileError("Write error in " + path_);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) throw FileError(writeError(path_));
 }
 
 void TextWriter::writeLine(std::string_view line) {
@@ -121,7 +106,7 @@ void TextWriter::writeLine(std::string_view line) {
 }
 
 void TextWriter::close() {
-    if (!finish()) throw FileError("Write error in " + path_);
+    if (!finish()) throw FileError(writeError(path_));
 }
 
 bool TextWriter::finish() {
@@ -130,26 +115,22 @@ bool TextWriter::finish() {
     bool ok = flushToDisk(f) && !std::ferror(f);
     ok = std::fclose(f) == 0 && ok;
     // A short text written over a long tail leaves the rest of that tail to cut.
-    if (ok && appendedAt_ && std::uint64_t(end) < appendedAt_->size) ok = writeAt(nativePath(path_), end, "", end);
+    if (ok && appendedAt_ && std::uint64_t(end) < appendedAt_->size) ok = writeAt(path_, end, "", end);
     if (!ok) takeBack();
     return ok;
 }
 
-std::string readFileBytes(const std::string& path) { return readFileContents(nativePath(path)); }
-
 std::string readFileContents(const std::filesystem::path& path) {
     std::FILE* f = openPath(path, "rb");
-    if (!f) throw FileError(openError(pathText(path)));
+    if (!f) throw FileError(openError(path));
     std::string data = readAll(f);
     const bool failed = std::ferror(f);
     std::fclose(f);
-    if (failed) throw FileError("Read error in " + pathText(path));
+    if (failed) throw FileError(readError(path));
     return data;
 }
 
-void writeFileAtomically(const std::string& path, std::string_view bytes) { saveFileContents(nativePath(path), bytes); }
-
-bool fileExists(const std::string& path) {
+bool fileExists(const std::filesystem::path& path) {
     std::error_code error;
-    return std::filesystem::is_regular_file(nativePath(path), error);
+    return std::filesystem::is_regular_file(path, error);
 }

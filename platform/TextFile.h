@@ -2,7 +2,8 @@
 // Text files as the program reads and writes them: Windows-1251 bytes, CR LF
 // written after every line. Reading: a line ends at CR (one LF right after it
 // belongs to the break), a lone LF is an ordinary character, byte 26 ends the
-// file. Each operation opens and closes its own file.
+// file. Each operation opens and closes its own file. Paths may hold any
+// character; messages show them as Windows-1251 text (FilePath.h).
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -15,7 +16,7 @@
 
 class TextReader {
 public:
-    explicit TextReader(const std::string& path);  // throws "Cannot open file <path>"
+    explicit TextReader(const std::filesystem::path& path);  // throws "Cannot open file <path>"
     ~TextReader();
     TextReader(const TextReader&) = delete;
     TextReader& operator=(const TextReader&) = delete;
@@ -30,12 +31,10 @@ public:
     TextReader(FromBytes, std::string_view bytes);
 
 private:
-    void load(std::FILE* f, const std::string& path);
+    void stopAtEndOfFile();
     std::string data_;
     size_t pos_ = 0;
 };
-
-enum class WriteMode { Append, Rewrite };
 
 // Where an append goes on, and the bytes it writes over.
 struct TextEnd {
@@ -44,14 +43,14 @@ struct TextEnd {
     std::string overwritten;  // the old bytes from start to size
 };
 
+// Appends to an existing file (a whole file is saved with saveFileContents,
+// FileSave.h). It goes on where a reader stops, as the text-file runtime
+// does: a byte 26 among the last 128 bytes, and what follows it, is written
+// over. Any failure, or an exception leaving the writer before close(), puts
+// the file back byte for byte.
 class TextWriter {
 public:
-    // Append: "Cannot open file <path>"; Rewrite: "Cannot create file <path>".
-    // Append goes on where a reader stops, as the text-file runtime does: a
-    // byte 26 among the last 128 bytes, and what follows it, is written over.
-    // Any failure, or an exception leaving the writer before close(), puts
-    // the file back byte for byte.
-    TextWriter(const std::string& path, WriteMode mode);
+    explicit TextWriter(const std::filesystem::path& path);  // throws "Cannot open file <path>"
     ~TextWriter();
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;
@@ -66,18 +65,12 @@ private:
     void takeBack() noexcept;
 
     std::FILE* file_ = nullptr;
-    std::string path_;
+    std::filesystem::path path_;
     std::optional<TextEnd> appendedAt_;
     int uncaughtAtStart_ = std::uncaught_exceptions();
 };
 
 // Reads a whole file as raw bytes (no line rules); throws "Cannot open file <path>".
-std::string readFileBytes(const std::string& path);
-// The same for a path that may hold any character (FilePath.h).
 std::string readFileContents(const std::filesystem::path& path);
 
-// Saves the whole file as saveFileContents does (FileSave.h): through links,
-// never half-written. Throws "Cannot create file <path>".
-void writeFileAtomically(const std::string& path, std::string_view bytes);
-
-bool fileExists(const std::string& path);
+bool fileExists(const std::filesystem::path& path);

@@ -44,7 +44,7 @@ SettingsRead parseSettings(std::string_view bytes, const EditorSettings& start) 
     return readLines(reader, start);
 }
 
-SettingsRead readSettingsFile(const std::string& path, const EditorSettings& start) {
+SettingsRead readSettingsFile(const std::filesystem::path& path, const EditorSettings& start) {
     TextReader reader(path);
     return readLines(reader, start);
 }

@@ -2,6 +2,7 @@
 // Reading the settings file. Each line is taken in turn; a line that is not a
 // number where one is needed stops the reading, and the lines before it still
 // count.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,4 +20,4 @@ struct SettingsRead {
 // `start` is what the lines that are not read leave in place.
 SettingsRead parseSettings(std::string_view bytes, const EditorSettings& start);
 // Throws FileError when the file cannot be read; conversion errors are in the result.
-SettingsRead readSettingsFile(const std::string& path, const EditorSettings& start);
+SettingsRead readSettingsFile(const std::filesystem::path& path, const EditorSettings& start);

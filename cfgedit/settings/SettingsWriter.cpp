@@ -1,6 +1,6 @@
 #include "SettingsWriter.h"
 
-#include "TextFile.h"
+#include "FileSave.h"
 
 namespace {
 
@@ -27,6 +27,6 @@ std::string formatSettings(const EditorSettings& s) {
     return text;
 }
 
-void writeSettingsFile(const std::string& path, const EditorSettings& settings) {
-    writeFileAtomically(path, formatSettings(settings));
+void writeSettingsFile(const std::filesystem::path& path, const EditorSettings& settings) {
+    saveFileContents(path, formatSettings(settings));
 }

@@ -20,10 +20,11 @@
 #include "settings/SettingsWriter.h"
 #include "ui_frmSet.h"
 
-TfrmSet::TfrmSet(SettingsTarget& editor, QWidget* parent)
+TfrmSet::TfrmSet(SettingsTarget& editor, AutoLoadAtStart autoLoad, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::frmSet>()),
-      editor_(editor) {
+      editor_(editor),
+      autoLoadAtStart_(autoLoad) {
     ui->setupUi(this);
     dressCheckBoxes(this);
     setBorderStyle(this, TFormBorderStyle::bsSingle);
@@ -64,7 +65,7 @@ void TfrmSet::bindHandlers() {
     connect(ui->cbAutoDate, &QCheckBox::toggled, this, [this] { applyToEditor(SettingsLine::AutoDate); });
 }
 
-std::string TfrmSet::settingsPath() { return dataFiles().settings; }
+std::filesystem::path TfrmSet::settingsPath() { return dataFiles().settings; }
 
 void TfrmSet::FormCreate() { LoadSettings(); }
 
@@ -83,13 +84,14 @@ void TfrmSet::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmSet::LoadSettings() {
-    const std::string path = dataFiles().settingsToRead();
+    const std::filesystem::path path = dataFiles().settingsToRead();
     if (!fileExists(path)) return;
     const SettingsRead read = readSettingsFile(path, current());
     apply(read);
     if (read.error) throw colors::ConvertError(*read.error);
     editor_.BuildColorRules();
-    if (ui->cbAutoLoad->isChecked()) editor_.OpenConfig(pathFromQString(ui->txtAutoLoad->text()));
+    if (ui->cbAutoLoad->isChecked() && autoLoadAtStart_ == AutoLoadAtStart::Open)
+        editor_.OpenConfig(pathFromQString(ui->txtAutoLoad->text()));
 }
 
 void TfrmSet::SaveSettings() { writeSettingsFile(settingsPath(), current()); }
@@ -182,23 +184,18 @@ void TfrmSet::lblOtherColorClick() {
     if (pickColor(ui->lblOtherColor)) applyToEditor(SettingsLine::Other);
 }
 
-void TfrmSet::lblFindColorClick() {
-    if (!pickColor(ui->lblFindColor)) return;
-    applyToEditor(SettingsLine::Found);
+// The rules carry these colours, so they are built anew.
+void TfrmSet::pickRuleColor(QLabel* swatch, SettingsLine line) {
+    if (!pickColor(swatch)) return;
+    applyToEditor(line);
     editor_.BuildColorRules();
 }
 
-void TfrmSet::lblZnachColorClick() {
-    if (!pickColor(ui->lblZnachColor)) return;
-    applyToEditor(SettingsLine::Values);
-    editor_.BuildColorRules();
-}
+void TfrmSet::lblFindColorClick() { pickRuleColor(ui->lblFindColor, SettingsLine::Found); }
 
-void TfrmSet::lblCommentsColorClick() {
-    if (!pickColor(ui->lblCommentsColor)) return;
-    applyToEditor(SettingsLine::Comments);
-    editor_.BuildColorRules();
-}
+void TfrmSet::lblZnachColorClick() { pickRuleColor(ui->lblZnachColor, SettingsLine::Values); }
+
+void TfrmSet::lblCommentsColorClick() { pickRuleColor(ui->lblCommentsColor, SettingsLine::Comments); }
 
 void TfrmSet::cbAutoLoadClick() { ui->txtAutoLoad->setEnabled(ui->cbAutoLoad->isChecked()); }
 

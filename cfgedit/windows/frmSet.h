@@ -2,9 +2,11 @@
 // The settings window: the editor's font, five colours and three options,
 // kept in cfg.tnw (DataFiles.h says where).
 #include <QWidget>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "AutoLoadAtStart.h"
 #include "Colors.h"
 #include "SettingsTarget.h"
 #include "settings/EditorSettings.h"
@@ -20,7 +22,8 @@ class TfrmSet : public QWidget {
 
 public:
     // Reads the settings file into the editor, builds its rules and auto-loads.
-    explicit TfrmSet(SettingsTarget& editor, QWidget* parent = nullptr);
+    explicit TfrmSet(SettingsTarget& editor, AutoLoadAtStart autoLoad = AutoLoadAtStart::Open,
+                     QWidget* parent = nullptr);
     // Writes the settings file once more, from the editor's current font.
     ~TfrmSet() override;
 
@@ -30,7 +33,7 @@ public:
     // The editor took a font from a config: the font label follows it.
     void showFontName(const std::string& name);
 
-    static std::string settingsPath();
+    static std::filesystem::path settingsPath();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -43,6 +46,7 @@ private:
     void setAutoLoad(bool on);
     void refusePath();
     bool pickColor(QLabel* swatch);
+    void pickRuleColor(QLabel* swatch, SettingsLine line);
     void applyToEditor(SettingsLine line);
 
     void FormCreate();
@@ -58,5 +62,6 @@ private:
 
     std::unique_ptr<Ui::frmSet> ui;
     SettingsTarget& editor_;
+    AutoLoadAtStart autoLoadAtStart_;
     TColor clr_ = colors::clGreen;  // the colour dialog opens with its last choice
 };

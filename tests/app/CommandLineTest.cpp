@@ -6,6 +6,7 @@
 #include "QtText.h"
 #include "Startup.h"
 #include "frmCfgView.h"
+#include "settings/SettingsWriter.h"
 #include "widget/ColorMemo.h"
 
 namespace {
@@ -44,6 +45,23 @@ TEST_F(CommandLine, AFileThatCannotBeReadGetsTheErrorBoxAndAnEmptyEditor) {
     EXPECT_EQ(services.errors, std::vector<std::string>{"Cannot open file " + dir.path("none.cfg")});
     EXPECT_TRUE(windows->frmCfgView().isVisible());
     EXPECT_TRUE(windows->frmCfgView().memoView().toPlainText().isEmpty());
+}
+
+TEST_F(CommandLine, AConfigGivenIsOpenedInsteadOfTheAutoLoadedOne) {
+    EditorSettings settings;
+    settings.autoLoad = true;
+    settings.autoLoadPath = dir.path("gone.cfg");
+    dir.write("cfg.tnw", formatSettings(settings));
+    {
+        const auto windows = startProgram({"tarnwell", QString::fromStdString(dir.path("my.cfg"))});
+        ASSERT_NE(windows, nullptr);
+        EXPECT_TRUE(services.errors.empty()) << services.errors.front();
+        EXPECT_EQ(windows->frmCfgView().memoView().toPlainText(), "seta cg_fov 110\n");
+    }
+    // Without a config named, the same settings still auto-load.
+    const auto windows = startProgram({"tarnwell"});
+    ASSERT_NE(windows, nullptr);
+    EXPECT_EQ(services.errors, std::vector<std::string>{"Cannot open file " + dir.path("gone.cfg")});
 }
 
 TEST(CommandLineText, HelpAndVersionAreToldApartBeforeAnyWindowSystem) {

@@ -4,6 +4,7 @@
 
 #include "BaseLookup.h"
 #include "DataFiles.h"
+#include "FilePath.h"
 #include "GlavFixture.h"
 #include "InstalledTree.h"
 #include "Startup.h"
@@ -75,8 +76,39 @@ TEST_F(InstalledStartup, AUserBaseThatCannotBeMadeIsReported) {
     elsewhere.write("data", "a file where the user's data folder should be");
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(elsewhere.path("data")));
     EXPECT_EQ(AppWindows::create(), nullptr);
-    EXPECT_EQ(services.errors, std::vector<std::string>{"Cannot create file " + dataFiles().base});
+    EXPECT_EQ(services.errors, std::vector<std::string>{"Cannot create file " + pathText(dataFiles().base)});
     EXPECT_EQ(services.messages, std::vector<std::string>{w1251("Ошибка! Не могу найти файл базы base.tnw")});
+}
+
+TEST_F(InstalledStartup, InstalledIntoTheUsersOwnPrefixTheUsersBaseOutlivesTheNextInstall) {
+    // `make install PREFIX=~/.local`: the user's data folder is the shipped one.
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(tree.shipped("..")));
+    {
+        const auto windows = AppWindows::create();
+        ASSERT_NE(windows, nullptr);
+        append(windows->frmGlav(), "my_cmd");
+    }
+    EXPECT_EQ(fileBytes(tree.shipped("base.tnw")), w1251(kGlavBase));
+    tree.ship("base.tnw", w1251(kGlavBase));
+    const auto again = AppWindows::create();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(tipOf(again->frmGlav().base(), "my_cmd"), "mine\r\n");
+    EXPECT_TRUE(services.errors.empty());
+}
+
+TEST_F(InstalledStartup, TheUsersFoldersMayHoldLettersWindows1251Lacks) {
+    ScratchDir home;
+    const std::string greek = home.path("Ελληνικά");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(greek + "/data"));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(greek + "/config"));
+    {
+        const auto windows = AppWindows::create();
+        ASSERT_NE(windows, nullptr);
+        append(windows->frmGlav(), "my_cmd");
+    }
+    EXPECT_EQ(fileBytes(greek + "/data/tarnwell/base.tnw"), w1251(kGlavBase) + "\r\n[my_cmd]\r\nmine\r\n");
+    EXPECT_EQ(fileBytes(greek + "/config/tarnwell/cfg.tnw"), shippedSettings());
+    EXPECT_TRUE(services.errors.empty());
 }
 
 }  // namespace

@@ -47,6 +47,27 @@ struct SaveCase {
     std::vector<fs::path> names;  // every name that must show the target's text
     std::string text = kNew;      // the editor's text
     bool refused = false;         // the old text stays and the error box says why
+    bool bound = false;           // saved by a user the permission bits bind (root acts as another)
+};
+
+// Root may write anywhere, so it takes another user's rights for a while.
+class BoundUser {
+public:
+    explicit BoundUser(bool wanted) : switched_(wanted && geteuid() == 0) {
+        if (switched_) {
+            EXPECT_EQ(::seteuid(kOtherUser), 0);
+        }
+    }
+    ~BoundUser() {
+        if (switched_) {
+            EXPECT_EQ(::seteuid(0), 0);
+        }
+    }
+    BoundUser(const BoundUser&) = delete;
+    BoundUser& operator=(const BoundUser&) = delete;
+
+private:
+    bool switched_;
 };
 
 class ConfigFiles : public ::testing::Test {
@@ -109,6 +130,18 @@ TEST_F(ConfigFiles, SaveWritesTheFileTheNameLeadsTo) {
             return c;
         },
         [&] {
+            // Nothing can be made beside it, so the file's own bytes are written over.
+            fs::create_directory(at("locked"));
+            SaveCase c = file("locked/shared.cfg");
+            if (root) {
+                EXPECT_EQ(::chown(c.target.c_str(), kOtherUser, kOtherUser), 0);
+            }
+            fs::permissions(at("locked"), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                            fs::perm_options::remove);
+            c.bound = true;
+            return c;
+        },
+        [&] {
             disk.emplace(64 * 1024);
             const fs::path full = disk->path("full.cfg");
             writeFile(full, kOld);
@@ -121,7 +154,10 @@ TEST_F(ConfigFiles, SaveWritesTheFileTheNameLeadsTo) {
         const FileFacts before = FileFacts::of(c.target);
         const fs::file_type pickedType = fs::symlink_status(c.picked).type();
 
-        save(c.picked, c.text);
+        {
+            const BoundUser user(c.bound);
+            save(c.picked, c.text);
+        }
 
         const std::string shown = c.picked.string();
         for (const fs::path& name : c.names)
@@ -133,6 +169,7 @@ TEST_F(ConfigFiles, SaveWritesTheFileTheNameLeadsTo) {
         EXPECT_FALSE(fs::exists(c.target.string() + ".tmp~")) << shown << ": nothing left beside it";
         disk.reset();
     }
+    fs::permissions(at("locked"), fs::perms::owner_write, fs::perm_options::add);  // so it can be removed
 }
 
 TEST_F(ConfigFiles, PathsWithCharactersWindows1251LacksOpenAndSave) {

@@ -31,7 +31,7 @@ double distance(TColor a, TColor b) {
 }
 
 TEST(ShippedSettings, AllElevenLinesInTheFilesOwnForm) {
-    const std::string bytes = readFileBytes(SHIPPED_SETTINGS);
+    const std::string bytes = readFileContents(SHIPPED_SETTINGS);
     const SettingsRead read = readSettingsFile(SHIPPED_SETTINGS, EditorSettings{});
     EXPECT_FALSE(read.error);
     EXPECT_EQ(read.linesApplied, kSettingsLineCount);

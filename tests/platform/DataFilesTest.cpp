@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "DataFiles.h"
+#include "FileSave.h"
 #include "InstalledTree.h"
 #include "TestFiles.h"
 #include "TextFile.h"
@@ -37,8 +38,19 @@ TEST(DataFiles, InstalledKeepsTheUsersFilesInTheUsersFolders) {
     EXPECT_EQ(files.settings, tree.userConfig("cfg.tnw"));
     EXPECT_EQ(files.settingsToRead(), tree.shipped("cfg.tnw"));
     QDir().mkpath(QString::fromStdString(tree.userConfig("")));
-    writeFileAtomically(files.settings, "mine");
+    saveFileContents(files.settings, "mine");
     EXPECT_EQ(files.settingsToRead(), tree.userConfig("cfg.tnw"));
+}
+
+TEST(DataFiles, TheUsersFilesStayApartWhenTheUsersDataFolderIsTheShippedOne) {
+    InstalledTree tree;
+    tree.ship("base.tnw", "[a]\r\n");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(tree.shipped("..")));
+    const DataFiles& files = dataFiles();
+    ASSERT_FALSE(files.portable());
+    EXPECT_EQ(std::filesystem::weakly_canonical(files.base),
+              std::filesystem::weakly_canonical(tree.shipped("user/base.tnw")));
+    EXPECT_EQ(files.settings, tree.userConfig("cfg.tnw"));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "FilePath.h"
+#include "FileSave.h"
 #include "ScratchDir.h"
 #include "TextFile.h"
 
@@ -46,23 +48,17 @@ TEST(TextReader, ReadsFilesByTheSameRules) {
     EXPECT_EQ(reader.readLine(), "x");
     EXPECT_EQ(reader.readLine(), "y");
     EXPECT_TRUE(reader.atEnd());
-    EXPECT_EQ(readFileBytes(dir.path("f.txt")), std::string("x\r\ny\x1Az", 6));
+    EXPECT_EQ(readFileContents(dir.path("f.txt")), std::string("x\r\ny\x1Az", 6));
 }
 
-TEST(TextWriter, AppendsAndRewritesWithCrLf) {
+TEST(TextWriter, AppendsWithCrLf) {
     ScratchDir dir;
     dir.write("f.txt", "old\r\n");
-    {
-        TextWriter w(dir.path("f.txt"), WriteMode::Append);
-        w.writeLine("new");
-        w.write("raw");
-        w.close();
-    }
-    EXPECT_EQ(dir.read("f.txt"), "old\r\nnew\r\nraw");
-    TextWriter w(dir.path("f.txt"), WriteMode::Rewrite);
-    w.writeLine("only");
+    TextWriter w(dir.path("f.txt"));
+    w.writeLine("new");
+    w.write("raw");
     w.close();
-    EXPECT_EQ(dir.read("f.txt"), "only\r\n");
+    EXPECT_EQ(dir.read("f.txt"), "old\r\nnew\r\nraw");
 }
 
 TEST(TextWriter, AppendLeftByAnExceptionPutsTheFileBack) {
@@ -71,7 +67,7 @@ TEST(TextWriter, AppendLeftByAnExceptionPutsTheFileBack) {
     dir.write("f.txt", before);
     EXPECT_THROW(
         {
-            TextWriter w(dir.path("f.txt"), WriteMode::Append);
+            TextWriter w(dir.path("f.txt"));
             w.writeLine(std::string(100000, 'x'));
             throw std::runtime_error("the rest of the entry failed");
         },
@@ -91,32 +87,42 @@ TEST(TextFiles, FailuresCarryTheFrameworkMessages) {
         return std::string("no error");
     };
     EXPECT_EQ(messageOf([&] { TextReader r(nowhere); }), "Cannot open file " + nowhere);
-    EXPECT_EQ(messageOf([&] { TextWriter w(nowhere, WriteMode::Append); }), "Cannot open file " + nowhere);
-    EXPECT_EQ(messageOf([&] { TextWriter w(nowhere, WriteMode::Rewrite); }), "Cannot create file " + nowhere);
-    EXPECT_EQ(messageOf([&] { readFileBytes(nowhere); }), "Cannot open file " + nowhere);
-    EXPECT_EQ(messageOf([&] { writeFileAtomically(nowhere, "x"); }), "Cannot create file " + nowhere);
+    EXPECT_EQ(messageOf([&] { TextWriter w(nowhere); }), "Cannot open file " + nowhere);
+    EXPECT_EQ(messageOf([&] { readFileContents(nowhere); }), "Cannot open file " + nowhere);
+    EXPECT_EQ(messageOf([&] { saveFileContents(nowhere, "x"); }), "Cannot create file " + nowhere);
     EXPECT_FALSE(fileExists(nowhere));
     EXPECT_FALSE(fileExists(dir.path("")));  // a folder is no file
 }
 
-TEST(TextFiles, AtomicWriteReplacesTheWholeFile) {
+TEST(TextFiles, WholeFileSaveReplacesTheWholeFile) {
     ScratchDir dir;
     dir.write("f.txt", "a much longer old content");
-    writeFileAtomically(dir.path("f.txt"), "new");
+    saveFileContents(dir.path("f.txt"), "new");
     EXPECT_EQ(dir.read("f.txt"), "new");
     EXPECT_FALSE(fileExists(dir.path("f.txt.tmp~")));
 }
 
 }  // namespace
 
-TEST(TextFiles, WorkInAFolderWithCyrillicLetters) {
+// Cyrillic letters are Windows-1251's own; Greek ones it lacks.
+TEST(TextFiles, WorkInAFolderWithAnyLetters) {
     ScratchDir dir;
-    const std::string folderUtf8 = dir.path("Конфиги");
-    ASSERT_TRUE(std::filesystem::create_directory(std::u8string(folderUtf8.begin(), folderUtf8.end())));
-    const std::string file = w1251(folderUtf8 + "/база.tnw");
+    const std::filesystem::path folder =
+        std::filesystem::path(dir.path("")) / std::filesystem::path(u8"Конфиги Ελληνικά");
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    const std::filesystem::path file = folder / std::filesystem::path(u8"база.tnw");
 
-    writeFileAtomically(file, "a\r\n");
-    TextWriter(file, WriteMode::Append).writeLine("b");
+    saveFileContents(file, "a\r\n");
+    TextWriter(file).writeLine("b");
     EXPECT_TRUE(fileExists(file));
-    EXPECT_EQ(readFileBytes(file), "a\r\nb\r\n");
+    EXPECT_EQ(readFileContents(file), "a\r\nb\r\n");
+    TextReader reader(file);
+    EXPECT_EQ(reader.readLine(), "a");
+    try {
+        TextReader missing(folder / "none.tnw");
+        ADD_FAILURE() << "a missing file opened";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.what(), "Cannot open file " + pathText(folder / "none.tnw"));
+        EXPECT_NE(std::string(e.what()).find(w1251("Конфиги ????????")), std::string::npos) << e.what();
+    }
 }

@@ -20,7 +20,7 @@ namespace {
 class ShippedBaseWindow : public testing::Test {
 protected:
     void SetUp() override {
-        dir.write("base.tnw", readFileBytes(SHIPPED_BASE));
+        dir.write("base.tnw", readFileContents(SHIPPED_BASE));
         ASSERT_TRUE(win.FormCreate());
         win.show();
     }

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::filesystem::path nativePath(const std::string& utf8) {
+std::filesystem::path utf8Path(const std::string& utf8) {
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
@@ -51,7 +51,7 @@ std::string ScratchDir::path(const std::string& name) const {
 }
 
 void ScratchDir::write(const std::string& name, std::string_view bytes) const {
-    writeFile(nativePath(path(name)), bytes);
+    writeFile(utf8Path(path(name)), bytes);
 }
 
-std::string ScratchDir::read(const std::string& name) const { return fileBytes(nativePath(path(name))); }
+std::string ScratchDir::read(const std::string& name) const { return fileBytes(utf8Path(path(name))); }

@@ -7,7 +7,7 @@
 //
 // usage: make_base <base-src folder> <output base.tnw>
 #include <QGuiApplication>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <stdexcept>
@@ -17,6 +17,7 @@
 #include "AsciiCase.h"
 #include "Cp1251.h"
 #include "EntryCheck.h"
+#include "FileSave.h"
 #include "FirstLine.h"
 #include "LineWrap.h"
 #include "NameMentions.h"
@@ -100,7 +101,7 @@ int main(int argc, char** argv) {
             std::cerr << "make_base: " << build.problems() << " problems, nothing written\n";
             return 1;
         }
-        std::ofstream(argv[2], std::ios::binary) << render(build.base(), LineWrap());
+        saveFileContents(std::filesystem::path(argv[2]), render(build.base(), LineWrap()));
         std::cout << build.base().size() << " entries written to " << argv[2] << "\n";
     } catch (const std::exception& e) {
         std::cerr << "make_base: " << e.what() << "\n";
