@@ -3,6 +3,7 @@
 // pass draws the keys its rules, hot spots, tabs and the selection produce,
 // the edit control draws the selection, and the rest goes in the font colour.
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -104,12 +105,11 @@ private:
     bool canColor() const;
     QRect caretLineRect() const;
     void paintEditControl(QRect Painted);
-    void runPass(bool CaretLineOnly);
-    bool runsKept(bool CaretLineOnly);
+    void runPass(bool caretLineOnly);
     bool keepable() const;
-    void noteInputs(bool CaretLineOnly, TPassInputs& Inputs);
+    void noteInputs(bool caretLineOnly, TPassInputs& inputs);
     void watchText();
-    void findRuns(const TPassInputs& Inputs);
+    void findRuns(const TPassInputs& inputs);
     TScanExtent findScanExtent(bool CaretLineOnly);
     const char* copyScannedText(const TScanExtent& Extent, int CaretLine);
     int produceKeys(const char* FromPos, int Limit, int SelStart, int SelLength);
@@ -137,7 +137,7 @@ private:
     int runCount_ = 0;
     bool runsKept_ = false;
     TPassInputs keptInputs_, inputs_;
-    const QTextDocument* watched_ = nullptr;
+    QPointer<QTextDocument> watched_;  // a new one may come at a freed one's address
     QMetaObject::Connection textWatch_;
     std::uint64_t textVersion_ = 0;
     std::vector<char> FTextBuf = std::vector<char>(2048);  // the text, by index

@@ -88,9 +88,11 @@ void TPaintedLines::find(const QPlainTextEdit& Memo, EditPositions& Positions, T
         const int number = place.block.blockNumber();
         const bool selected = std::any_of(selections.begin(), selections.end(),
                                           [number](BlockSpan s) { return number >= s.first && number <= s.last; });
+        // The edit control draws these: their glyphs are not kept.
         const bool formatted = !layout.formats().isEmpty() || !layout.preeditAreaText().isEmpty();
-        TPaintedLine& l = lines_.emplace_back(
-            TPaintedLine{place, line, Shaped.of(place.block, line), top, start, end, last, 0, 0, selected, formatted});
+        const TShapedLine* shaped = formatted ? nullptr : Shaped.of(place.block, line);
+        TPaintedLine& l =
+            lines_.emplace_back(TPaintedLine{place, line, shaped, top, start, end, last, 0, 0, selected, formatted});
         const auto [from, to] = paintedColumns(l, Painted, Overhang);
         l.from = start + from;
         l.to = start + to;

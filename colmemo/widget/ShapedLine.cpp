@@ -24,11 +24,6 @@ std::vector<quint32> glyphsForChars(const QRawFont& font, const QString& text) {
 
 }  // namespace
 
-bool TShapedLine::keepable(const QTextBlock& Block) {
-    const QTextLayout& layout = *Block.layout();
-    return layout.preeditAreaText().isEmpty() && layout.formats().isEmpty();
-}
-
 std::unique_ptr<TShapedLine> TShapedLine::of(const QTextBlock& Block, const QTextLine& Line) {
     auto shaped = std::make_unique<TShapedLine>();
     shaped->takeGlyphs(Line.glyphRuns());

@@ -19,8 +19,6 @@ class QTextLine;
 
 class TShapedLine {
 public:
-    // Text being composed and formats of the layout's own are drawn through it.
-    static bool keepable(const QTextBlock& Block);
     // Empty when the glyphs cannot be matched to their characters.
     static std::unique_ptr<TShapedLine> of(const QTextBlock& Block, const QTextLine& Line);
 

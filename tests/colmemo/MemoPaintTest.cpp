@@ -2,9 +2,11 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QPainter>
+#include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextCharFormat>
 #include <QTextEdit>
+#include <functional>
 
 #include "EditQueries.h"
 #include "MemoFixture.h"
@@ -193,6 +195,78 @@ TEST_F(MemoPaint, EveryChangeShowsAtTheNextPaint) {
     memo.ColorRules().NeedCompile = true;
     memo.setTabStopDistance(150);
     EXPECT_TRUE(shows(kRed, 11, 4));  // after the tab on the second line
+}
+
+// Lines an edit did not touch keep their glyphs, wherever it moved them;
+// those it touched are shaped again.
+TEST_F(MemoPaint, EditsMoveTheLinesBelowThem) {
+    const std::string text = "first\r\nsecond line\r\nthird\r\nfourth, the longest\r\nfifth";
+    BareEdit bare(memo, text);
+    setText(text);
+    memo.clearFocus();
+    const auto at = [](QPlainTextEdit& e, int line, int column) {
+        QTextCursor c(e.document()->findBlockByNumber(line));
+        c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, column);
+        return c;
+    };
+    const std::vector<std::pair<const char*, std::function<void(QPlainTextEdit&)>>> edits{
+        {"line added", [&](QPlainTextEdit& e) { at(e, 1, 0).insertText("new\n"); }},
+        {"character typed", [&](QPlainTextEdit& e) { at(e, 2, 3).insertText("w"); }},
+        {"line removed",
+         [&](QPlainTextEdit& e) {
+             QTextCursor c = at(e, 1, 0);
+             c.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+             c.removeSelectedText();
+         }},
+        {"lines joined and split",
+         [&](QPlainTextEdit& e) {
+             QTextCursor c = at(e, 0, 2);
+             c.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 2);
+             c.insertText("a\nb\nc\nd");
+         }},
+        {"line at the end", [&](QPlainTextEdit& e) { at(e, e.document()->blockCount() - 1, 5).insertText("\nlast"); }},
+        {"undone", [](QPlainTextEdit& e) { e.undo(); }},
+        {"undone again", [](QPlainTextEdit& e) { e.undo(); }},
+    };
+    ASSERT_EQ(screenshot(), bare.screenshot());
+    for (const auto& [what, edit] : edits) {
+        edit(memo);
+        edit(bare);
+        ASSERT_EQ(edit::text(memo), edit::text(bare)) << what;
+        EXPECT_EQ(screenshot(), bare.screenshot()) << what;
+    }
+}
+
+// A document the memo is given is watched, even one that comes at the
+// address of one it showed before.
+TEST_F(MemoPaint, ANewDocumentShowsItsOwnText) {
+    addRule(dtKeyShow, "bind;red", 1);
+    alignas(QTextDocument) std::byte storage[sizeof(QTextDocument)];
+    const auto show = [&](const char* text) {
+        auto* d = new (storage) QTextDocument;
+        d->setDocumentLayout(new QPlainTextDocumentLayout(d));
+        d->setPlainText(text);
+        memo.setDocument(d);
+        return d;
+    };
+    QTextDocument between;
+    between.setDocumentLayout(new QPlainTextDocumentLayout(&between));
+    QTextDocument* shown = nullptr;
+    for (const char* text : {"bind x", "x bind"}) {
+        memo.hide();  // no paint until the next one is in
+        if (shown) {
+            memo.setDocument(&between);
+            shown->~QTextDocument();
+        }
+        shown = show(text);
+        memo.show();
+        const int at = int(std::string(text).find("bind"));
+        const QImage shot = screenshot();
+        EXPECT_GT(Count(shot, cellsOf(at, 4), kRed), 10) << text;
+        EXPECT_EQ(Count(shot, cellsOf(at ? 0 : 5, 1), kRed), 0) << text;
+    }
+    memo.setDocument(nullptr);
+    shown->~QTextDocument();
 }
 
 TEST_F(MemoPaint, CommentWinsOverAKeywordInside) {
