@@ -48,7 +48,7 @@ public:
     TKeyEvent OnKeyDown, OnKeyUp;
     TMouseEvent OnMouseDown, OnMouseUp, OnMouseMove;
 
-    void SetOnDraw(TDrawEvent Handler) { onDraw_ = std::move(Handler); }
+    void SetOnDraw(TDrawEvent Value) { onDraw_ = std::move(Value); }
     const TDrawEvent& OnDraw() const override { return onDraw_; }
 
     TDrawRules& ColorRules() { return colorRules_; }
@@ -97,22 +97,22 @@ protected:
 
 private:
     void Change();
-    void scrolled(const TNotifyEvent& Handler);
-    void SetCursor(int Id);
-    void hotSpotClick(QPoint At);
-    std::string lineUnderMouse(QPoint At, int* Column) const;
+    void scrolled(const TNotifyEvent& handler);
+    void SetCursor(int Value);
+    void hotSpotClick(QPoint at);
+    std::string lineUnderMouse(QPoint at, int* column) const;
 
     bool canColor() const;
     QRect caretLineRect() const;
-    void paintEditControl(QRect Painted);
+    void paintEditControl(QRect painted);
     void runPass(bool caretLineOnly);
     bool keepable() const;
     void noteInputs(bool caretLineOnly, TPassInputs& inputs);
     void watchText();
     void findRuns(const TPassInputs& inputs);
-    TScanExtent findScanExtent(bool CaretLineOnly);
-    const char* copyScannedText(const TScanExtent& Extent, int CaretLine);
-    int produceKeys(const char* FromPos, int Limit, int SelStart, int SelLength);
+    TScanExtent findScanExtent(bool caretLineOnly);
+    const char* copyScannedText(const TScanExtent& extent, int caretLine);
+    int produceKeys(const char* FromPos, int limit, int selStart, int selLength);
 
     TDrawRules colorRules_;
     THotSpot hotSpot_;

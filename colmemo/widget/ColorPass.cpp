@@ -108,9 +108,9 @@ void TColorMemo::findRuns(const TPassInputs& inputs) {
     runsKept_ = keepable();
 }
 
-TScanExtent TColorMemo::findScanExtent(bool CaretLineOnly) {
-    const int first = CaretLineOnly ? GetCaretLine() : GetFirstVisibleLine();
-    const int count = CaretLineOnly ? 1 : edit::listLineCount(*this) - first;
+TScanExtent TColorMemo::findScanExtent(bool caretLineOnly) {
+    const int first = caretLineOnly ? GetCaretLine() : GetFirstVisibleLine();
+    const int count = caretLineOnly ? 1 : edit::listLineCount(*this) - first;
     // Spans may begin up to KeyMaxHeight - 1 lines above the first line; the
     // scan never starts below it, whatever the rule says.
     const int above = colorRules_.Count() > 0 ? colorRules_.Items(0).KeyMaxHeight - 1 : 0;
@@ -131,33 +131,33 @@ TScanExtent TColorMemo::findScanExtent(bool CaretLineOnly) {
 // The buffer holds the whole text by index, but only the scanned lines (and
 // the caret's line, which the caret-line key may draw) are copied: nothing
 // else is read by the scan or drawn.
-const char* TColorMemo::copyScannedText(const TScanExtent& Extent, int CaretLine) {
+const char* TColorMemo::copyScannedText(const TScanExtent& extent, int caretLine) {
     const int length = edit::textLength(*this);
     if (length >= int(FTextBuf.size()) - 2) FTextBuf.resize(length + 1024);
     const auto copy = [this](int first, int last) {
         edit::copyLines(*this, first, last, lineScratch_);
         std::memcpy(FTextBuf.data() + edit::lineIndex(*this, first), lineScratch_.data(), lineScratch_.size());
     };
-    copy(Extent.Start, Extent.LastLine);
-    if (CaretLine >= 0 && (CaretLine < Extent.Start || CaretLine > Extent.LastLine)) copy(CaretLine, CaretLine);
+    copy(extent.Start, extent.LastLine);
+    if (caretLine >= 0 && (caretLine < extent.Start || caretLine > extent.LastLine)) copy(caretLine, caretLine);
     FTextBuf[length] = 0;
-    FTextBuf[Extent.Limit] = 0;
-    return FTextBuf.data() + edit::lineIndex(*this, Extent.Start);
+    FTextBuf[extent.Limit] = 0;
+    return FTextBuf.data() + edit::lineIndex(*this, extent.Start);
 }
 
-int TColorMemo::produceKeys(const char* FromPos, int Limit, int SelStart, int SelLength) {
+int TColorMemo::produceKeys(const char* FromPos, int limit, int selStart, int selLength) {
     for (int i = 0; i < FKeyList.Count(); ++i) FKeyList[i].BegPos = TKeyDescr::NoSpan;
     keyRange_.reset();
     const char* textStart = FTextBuf.data();
-    int index = FindHotSpots(hotSpot_, 0, textStart, FromPos, Limit, FKeyList, keyRange_);
+    int index = FindHotSpots(hotSpot_, 0, textStart, FromPos, limit, FKeyList, keyRange_);
     if (WantTabs()) index = FindTabs(index, textStart, FromPos, color_, FKeyList, keyRange_);
     if (RedrawAlways)
-        index = putKey(FKeyList, index, {SelStart - GetCaretCol(), SelStart, fontColor_, 0, false}, &keyRange_);
+        index = putKey(FKeyList, index, {selStart - GetCaretCol(), selStart, fontColor_, 0, false}, &keyRange_);
     for (int i = 0; i < colorRules_.Count(); ++i) {
         TColorRule& rule = colorRules_.Items(i);
-        if (rule.Enabled) index = rule.ScanKeys(index, textStart, FromPos, Limit, FKeyList);
+        if (rule.Enabled) index = rule.ScanKeys(index, textStart, FromPos, limit, FKeyList);
     }
-    if (SelLength > 0)
-        index = putKey(FKeyList, index, {SelStart, SelStart + SelLength - 1, 0, zorder::Selection, false}, &keyRange_);
+    if (selLength > 0)
+        index = putKey(FKeyList, index, {selStart, selStart + selLength - 1, 0, zorder::Selection, false}, &keyRange_);
     return index;
 }
