@@ -1,6 +1,6 @@
 // The colour memo on the offscreen platform: typing in a small and a large
-// coloured config and in a screen of long lines, and a full repaint against a
-// bare edit control.
+// coloured config and in a screen of long lines (a character, and a line break
+// that moves every line below), and a full repaint against a bare edit control.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,13 +16,14 @@ namespace {
 constexpr int kScreenLines = 50;
 
 // The caret at column of line, which is shown in the middle of the screen.
-void typeChar(benchmark::State& state, const std::string& text, int line, int column) {
+void typeKey(benchmark::State& state, const std::string& text, int line, int column, Qt::Key key = Qt::Key_X,
+             const QString& typed = "x") {
     auto memo = colouredMemo(text, kScreenLines);
     memo->verticalScrollBar()->setValue(line - kScreenLines / 2);
     edit::setSelection(*memo, edit::lineIndex(*memo, line) + column, 0);
     idle();
     for (auto _ : state) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
         QApplication::sendEvent(memo.get(), &press);
         idle();  // whatever the edit control left to repaint
         state.PauseTiming();
@@ -33,12 +34,15 @@ void typeChar(benchmark::State& state, const std::string& text, int line, int co
 }
 
 // In the middle of the file, on a command's line.
-void BM_TypeCharLargeConfig(benchmark::State& state) { typeChar(state, benchConfig(10000), 10000 / 2 + 3, 3); }
-void BM_TypeCharSmallConfig(benchmark::State& state) { typeChar(state, benchConfig(100), 100 / 2 + 3, 3); }
+void BM_TypeCharLargeConfig(benchmark::State& state) { typeKey(state, benchConfig(10000), 10000 / 2 + 3, 3); }
+void BM_TypeCharSmallConfig(benchmark::State& state) { typeKey(state, benchConfig(100), 100 / 2 + 3, 3); }
 // Halfway along a screen of 10,000-character lines.
+constexpr int kLongLine = 10000;
 void BM_TypeCharLongLines(benchmark::State& state) {
-    constexpr int kChars = 10000;
-    typeChar(state, benchLongLines(kScreenLines, kChars), kScreenLines / 2, kChars / 2);
+    typeKey(state, benchLongLines(kScreenLines, kLongLine), kScreenLines / 2, kLongLine / 2);
+}
+void BM_NewLineLongLines(benchmark::State& state) {
+    typeKey(state, benchLongLines(kScreenLines, kLongLine), kScreenLines / 2, kLongLine / 2, Qt::Key_Return, "\r");
 }
 
 void repaint(benchmark::State& state, QPlainTextEdit& e) {
@@ -60,5 +64,6 @@ void BM_PlainRepaint(benchmark::State& state) {
 BENCHMARK(BM_TypeCharLargeConfig)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypeCharSmallConfig)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypeCharLongLines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NewLineLongLines)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainRepaint)->Unit(benchmark::kMicrosecond);
