@@ -1,5 +1,6 @@
 // The colour memo on the offscreen platform: typing in a small and a large
-// coloured config, and a full repaint against a bare edit control.
+// coloured config and in a screen of long lines (a character, and a line break
+// that moves every line below), and a full repaint against a bare edit control.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,15 +15,15 @@ namespace {
 
 constexpr int kScreenLines = 50;
 
-void typeChar(benchmark::State& state, int lines) {
-    auto memo = colouredMemo(benchConfig(lines), kScreenLines);
-    // The caret in the middle of the file, on a command's line.
-    const int line = lines / 2 + 3;
+// The caret at column of line, which is shown in the middle of the screen.
+void typeKey(benchmark::State& state, const std::string& text, int line, int column, Qt::Key key = Qt::Key_X,
+             const QString& typed = "x") {
+    auto memo = colouredMemo(text, kScreenLines);
     memo->verticalScrollBar()->setValue(line - kScreenLines / 2);
-    edit::setSelection(*memo, edit::lineIndex(*memo, line) + 3, 0);
+    edit::setSelection(*memo, edit::lineIndex(*memo, line) + column, 0);
     idle();
     for (auto _ : state) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
         QApplication::sendEvent(memo.get(), &press);
         idle();  // whatever the edit control left to repaint
         state.PauseTiming();
@@ -32,8 +33,17 @@ void typeChar(benchmark::State& state, int lines) {
     }
 }
 
-void BM_TypeCharLargeConfig(benchmark::State& state) { typeChar(state, 10000); }
-void BM_TypeCharSmallConfig(benchmark::State& state) { typeChar(state, 100); }
+// In the middle of the file, on a command's line.
+void BM_TypeCharLargeConfig(benchmark::State& state) { typeKey(state, benchConfig(10000), 10000 / 2 + 3, 3); }
+void BM_TypeCharSmallConfig(benchmark::State& state) { typeKey(state, benchConfig(100), 100 / 2 + 3, 3); }
+// Halfway along a screen of 10,000-character lines.
+constexpr int kLongLine = 10000;
+void BM_TypeCharLongLines(benchmark::State& state) {
+    typeKey(state, benchLongLines(kScreenLines, kLongLine), kScreenLines / 2, kLongLine / 2);
+}
+void BM_NewLineLongLines(benchmark::State& state) {
+    typeKey(state, benchLongLines(kScreenLines, kLongLine), kScreenLines / 2, kLongLine / 2, Qt::Key_Return, "\r");
+}
 
 void repaint(benchmark::State& state, QPlainTextEdit& e) {
     for (auto _ : state) e.viewport()->repaint();
@@ -53,5 +63,7 @@ void BM_PlainRepaint(benchmark::State& state) {
 
 BENCHMARK(BM_TypeCharLargeConfig)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypeCharSmallConfig)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TypeCharLongLines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NewLineLongLines)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainRepaint)->Unit(benchmark::kMicrosecond);

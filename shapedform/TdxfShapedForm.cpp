@@ -23,23 +23,23 @@ TdxfShapedForm::TdxfShapedForm(QWidget* owner)
     resize(105, 105);
 }
 
-void TdxfShapedForm::SetPicture(const QImage& picture) {
-    picture_ = picture.convertToFormat(QImage::Format_RGB32);
+void TdxfShapedForm::SetPicture(const QImage& Value) {
+    picture_ = Value.convertToFormat(QImage::Format_RGB32);
     if (!picture_.isNull()) resize(picture_.size());
     update();
 }
 
-void TdxfShapedForm::SetActive(bool value) {
-    FActive = value;
+void TdxfShapedForm::SetActive(bool Value) {
+    FActive = Value;
     if (FActive)
         ApplyShape();
     else
         RemoveShape();
 }
 
-void TdxfShapedForm::SetCaptionColor(TColor value) { FCaptionColor = value; }
+void TdxfShapedForm::SetCaptionColor(TColor Value) { FCaptionColor = Value; }
 
-void TdxfShapedForm::SetAlwaysMove(bool value) { FAlwaysMove = value; }
+void TdxfShapedForm::SetAlwaysMove(bool Value) { FAlwaysMove = Value; }
 
 void TdxfShapedForm::ApplyShape() {
     FOldBorderStyle = borderStyle(FForm);

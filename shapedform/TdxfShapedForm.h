@@ -18,18 +18,18 @@ public:
     const QImage& Picture() const { return picture_; }
     // The control sizes itself to the picture. The shape follows only on the
     // next assignment of Active.
-    void SetPicture(const QImage& picture);
+    void SetPicture(const QImage& Value);
 
     bool Active() const { return FActive; }
     // Shapes (true) or unshapes (false) the form on every assignment, also
     // when the value does not change.
-    void SetActive(bool value);
+    void SetActive(bool Value);
 
     TColor CaptionColor() const { return FCaptionColor; }
-    void SetCaptionColor(TColor value);
+    void SetCaptionColor(TColor Value);
 
     bool AlwaysMove() const { return FAlwaysMove; }
-    void SetAlwaysMove(bool value);
+    void SetAlwaysMove(bool Value);
 
     QSize sizeHint() const override { return picture_.isNull() ? size() : picture_.size(); }
 

@@ -21,7 +21,7 @@ std::uint8_t TCompiledKeywords::colorSlotFor(TColor color, std::uint8_t previous
 
 void TCompiledKeywords::compile(const TStrings& Lines, bool KeyCase, TColor DefKeyColor) {
     std::string text = "*";
-    text.reserve(FText.size());
+    text.reserve(text_.size());
     keys_.clear();
     colorCount_ = 0;
     std::uint8_t previous = 0;
@@ -51,8 +51,8 @@ void TCompiledKeywords::compile(const TStrings& Lines, bool KeyCase, TColor DefK
         text += static_cast<char>(slot);
         text += '*';
     }
-    if (text != FText) {
-        FText = std::move(text);
+    if (text != text_) {
+        text_ = std::move(text);
         generation_ = gNextGeneration++;
     }
 }

@@ -25,9 +25,9 @@ public:
     // ASCII a-z of every key.
     void compile(const TStrings& Lines, bool KeyCase, TColor DefKeyColor);
 
-    const std::string& text() const { return FText; }
+    const std::string& text() const { return text_; }
     const std::vector<Key>& keys() const { return keys_; }
-    std::string_view keyText(const Key& k) const { return std::string_view(FText).substr(k.Start, k.Length); }
+    std::string_view keyText(const Key& k) const { return std::string_view(text_).substr(k.Start, k.Length); }
     TColor colorOf(const Key& k) const { return colors_[k.ColorSlot - 1]; }
     const std::array<TColor, ColorMax>& Colors() const { return colors_; }
     int colorCount() const { return colorCount_; }
@@ -37,7 +37,7 @@ public:
 private:
     std::uint8_t colorSlotFor(TColor color, std::uint8_t previous);
 
-    std::string FText;
+    std::string text_;
     std::vector<Key> keys_;
     std::array<TColor, ColorMax> colors_{};
     int colorCount_ = 0;

@@ -23,7 +23,8 @@ TColorMemo::TColorMemo(QWidget* AOwner) : QPlainTextEdit(AOwner), colorRules_(th
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { scrolled(OnHScroll); });
 }
 
-TColorMemo::~TColorMemo() = default;
+// The document may outlive the fields its watch reaches.
+TColorMemo::~TColorMemo() { disconnect(textWatch_); }
 
 void TColorMemo::SetColorLimMax(int Value) {
     if (Value == colorLimMax_) return;

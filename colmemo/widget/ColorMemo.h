@@ -3,6 +3,7 @@
 // pass draws the keys its rules, hot spots, tabs and the selection produce,
 // the edit control draws the selection, and the rest goes in the font colour.
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,7 +48,7 @@ public:
     TKeyEvent OnKeyDown, OnKeyUp;
     TMouseEvent OnMouseDown, OnMouseUp, OnMouseMove;
 
-    void SetOnDraw(TDrawEvent Handler) { onDraw_ = std::move(Handler); }
+    void SetOnDraw(TDrawEvent Value) { onDraw_ = std::move(Value); }
     const TDrawEvent& OnDraw() const override { return onDraw_; }
 
     TDrawRules& ColorRules() { return colorRules_; }
@@ -96,23 +97,22 @@ protected:
 
 private:
     void Change();
-    void scrolled(const TNotifyEvent& Handler);
-    void SetCursor(int Id);
-    void hotSpotClick(QPoint At);
-    std::string lineUnderMouse(QPoint At, int* Column) const;
+    void scrolled(const TNotifyEvent& handler);
+    void SetCursor(int Value);
+    void hotSpotClick(QPoint at);
+    std::string lineUnderMouse(QPoint at, int* column) const;
 
     bool canColor() const;
     QRect caretLineRect() const;
-    void paintEditControl(QRect Painted);
-    void runPass(bool CaretLineOnly);
-    bool runsKept(bool CaretLineOnly);
+    void paintEditControl(QRect painted);
+    void runPass(bool caretLineOnly);
     bool keepable() const;
-    void noteInputs(bool CaretLineOnly, TPassInputs& Inputs);
+    void noteInputs(bool caretLineOnly, TPassInputs& inputs);
     void watchText();
-    void findRuns(const TPassInputs& Inputs);
-    TScanExtent findScanExtent(bool CaretLineOnly);
-    const char* copyScannedText(const TScanExtent& Extent, int CaretLine);
-    int produceKeys(const char* FromPos, int Limit, int SelStart, int SelLength);
+    void findRuns(const TPassInputs& inputs);
+    TScanExtent findScanExtent(bool caretLineOnly);
+    const char* copyScannedText(const TScanExtent& extent, int caretLine);
+    int produceKeys(const char* FromPos, int limit, int selStart, int selLength);
 
     TDrawRules colorRules_;
     THotSpot hotSpot_;
@@ -137,7 +137,7 @@ private:
     int runCount_ = 0;
     bool runsKept_ = false;
     TPassInputs keptInputs_, inputs_;
-    const QTextDocument* watched_ = nullptr;
+    QPointer<QTextDocument> watched_;  // a new one may come at a freed one's address
     QMetaObject::Connection textWatch_;
     std::uint64_t textVersion_ = 0;
     std::vector<char> FTextBuf = std::vector<char>(2048);  // the text, by index

@@ -47,9 +47,9 @@ void TColorMemo::Change() {
     });
 }
 
-void TColorMemo::scrolled(const TNotifyEvent& Handler) {
+void TColorMemo::scrolled(const TNotifyEvent& handler) {
     guarded([&] {
-        if (Handler) Handler(this);
+        if (handler) handler(this);
         RedrawColors(this, false);
     });
 }
@@ -128,21 +128,21 @@ void TColorMemo::focusOutEvent(QFocusEvent* e) {
     caret_.stop();
 }
 
-std::string TColorMemo::lineUnderMouse(QPoint At, int* Column) const {
-    const edit::CharAtPoint hit = edit::charFromPos(*this, At);
-    *Column = hit.charIndex - edit::lineIndex(*this, hit.line);
+std::string TColorMemo::lineUnderMouse(QPoint at, int* column) const {
+    const edit::CharAtPoint hit = edit::charFromPos(*this, at);
+    *column = hit.charIndex - edit::lineIndex(*this, hit.line);
     return edit::lineText(*this, hit.line);
 }
 
-void TColorMemo::SetCursor(int Id) {
-    if (cursor_ == Id) return;
-    cursor_ = Id;
+void TColorMemo::SetCursor(int Value) {
+    if (cursor_ == Value) return;
+    cursor_ = Value;
     // Off a hot spot the edit control's own cursor comes back.
-    viewport()->setCursor(Id == crHotSpot ? screen::cursorOf(crHotSpot) : QCursor(Qt::IBeamCursor));
+    viewport()->setCursor(Value == crHotSpot ? screen::cursorOf(crHotSpot) : QCursor(Qt::IBeamCursor));
 }
 
-void TColorMemo::hotSpotClick(QPoint At) {
+void TColorMemo::hotSpotClick(QPoint at) {
     int column = 0;
-    const std::string line = lineUnderMouse(At, &column);
+    const std::string line = lineUnderMouse(at, &column);
     if (const auto text = hotSpotClickText(hotSpot_, line, column); text && OnHotSpotClick) OnHotSpotClick(this, *text);
 }

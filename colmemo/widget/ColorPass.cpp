@@ -32,7 +32,7 @@ void TColorMemo::RedrawColors(QObject*, bool CaretLineOnly) {
 void TColorMemo::paintEvent(QPaintEvent* e) {
     positions_.reset();
     watchText();
-    shaped_.check(textVersion_, font(), tabStopDistance());
+    shaped_.check(font(), tabStopDistance());
     painted_.find(*this, positions_, shaped_, e->rect(), QFontMetricsF(font()).maxWidth());
     paintEditControl(e->rect());  // background and selection: its text colour is transparent
     QPainter painter(viewport());
@@ -52,20 +52,15 @@ void TColorMemo::paintEvent(QPaintEvent* e) {
     shaped_.endPaint();
 }
 
-void TColorMemo::runPass(bool CaretLineOnly) {
+void TColorMemo::runPass(bool caretLineOnly) {
     colorRules_.CompileRules();
+    noteInputs(caretLineOnly, inputs_);
     // A full pass that still holds serves the caret's line as well.
-    const bool kept = (CaretLineOnly && runsKept(false)) || runsKept(CaretLineOnly);
+    const bool kept = runsKept_ && (inputs_ == keptInputs_ || keptInputs_.serves(inputs_));
     if (!kept) findRuns(inputs_);
     TRunPainter(positions_, *FCanvas, FTextBuf.data(),
                 {color_, fontColor_, hotSpot_.Underlined, edit::lineHeight(*this), &OnDrawKey}, covered_)
         .drawRuns(FKeyList.first(runCount_), painted_.lines());
-}
-
-// Leaves this pass's inputs in inputs_.
-bool TColorMemo::runsKept(bool CaretLineOnly) {
-    noteInputs(CaretLineOnly, inputs_);
-    return runsKept_ && inputs_ == keptInputs_;
 }
 
 // An OnDraw handler may report other spans at any time.
@@ -75,20 +70,20 @@ bool TColorMemo::keepable() const {
     return true;
 }
 
-void TColorMemo::noteInputs(bool CaretLineOnly, TPassInputs& Inputs) {
-    watchText();
-    Inputs.textVersion = textVersion_;
-    Inputs.caretLineOnly = CaretLineOnly;
-    Inputs.extent = findScanExtent(CaretLineOnly);
-    Inputs.selStart = edit::selStart(*this);
-    Inputs.selLength = edit::selLength(*this);
-    Inputs.redrawAlways = RedrawAlways;
-    Inputs.wantTabs = WantTabs();
-    Inputs.background = color_;
-    Inputs.fontColor = fontColor_;
-    Inputs.hotSpot = hotSpot_;
-    Inputs.rules.clear();
-    for (int i = 0; i < colorRules_.Count(); ++i) Inputs.rules.push_back(colorRules_.Items(i).scanState());
+void TColorMemo::noteInputs(bool caretLineOnly, TPassInputs& inputs) {
+    inputs.caretLineOnly = caretLineOnly;
+    inputs.extent = findScanExtent(caretLineOnly);
+    TPassSettings& settings = inputs.settings;
+    settings.textVersion = textVersion_;
+    settings.selStart = edit::selStart(*this);
+    settings.selLength = edit::selLength(*this);
+    settings.redrawAlways = RedrawAlways;
+    settings.wantTabs = WantTabs();
+    settings.background = color_;
+    settings.fontColor = fontColor_;
+    settings.hotSpot = hotSpot_;
+    settings.rules.clear();
+    for (int i = 0; i < colorRules_.Count(); ++i) settings.rules.push_back(colorRules_.Items(i).scanState());
 }
 
 // Counts the changes of the text, of whichever document the memo shows.
@@ -96,22 +91,26 @@ void TColorMemo::watchText() {
     if (watched_ == document()) return;
     disconnect(textWatch_);
     watched_ = document();
-    textWatch_ = connect(watched_, &QTextDocument::contentsChange, this, [this] { ++textVersion_; });
+    textWatch_ = connect(watched_, &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+        ++textVersion_;
+        shaped_.textChanged(*watched_, position, added);
+    });
     ++textVersion_;
+    shaped_.watch(*watched_);
 }
 
-void TColorMemo::findRuns(const TPassInputs& Inputs) {
+void TColorMemo::findRuns(const TPassInputs& inputs) {
     runsKept_ = false;  // a handler may throw half way
-    const char* fromPos = copyScannedText(Inputs.extent, RedrawAlways ? GetCaretLine() : -1);
-    produceKeys(fromPos, Inputs.extent.Limit, Inputs.selStart, Inputs.selLength);
+    const char* fromPos = copyScannedText(inputs.extent, RedrawAlways ? GetCaretLine() : -1);
+    produceKeys(fromPos, inputs.extent.Limit, inputs.settings.selStart, inputs.settings.selLength);
     runCount_ = merge_.merge(FKeyList, keyRange_);
-    keptInputs_ = Inputs;
+    keptInputs_ = inputs;
     runsKept_ = keepable();
 }
 
-TScanExtent TColorMemo::findScanExtent(bool CaretLineOnly) {
-    const int first = CaretLineOnly ? GetCaretLine() : GetFirstVisibleLine();
-    const int count = CaretLineOnly ? 1 : edit::listLineCount(*this) - first;
+TScanExtent TColorMemo::findScanExtent(bool caretLineOnly) {
+    const int first = caretLineOnly ? GetCaretLine() : GetFirstVisibleLine();
+    const int count = caretLineOnly ? 1 : edit::listLineCount(*this) - first;
     // Spans may begin up to KeyMaxHeight - 1 lines above the first line; the
     // scan never starts below it, whatever the rule says.
     const int above = colorRules_.Count() > 0 ? colorRules_.Items(0).KeyMaxHeight - 1 : 0;
@@ -132,33 +131,33 @@ TScanExtent TColorMemo::findScanExtent(bool CaretLineOnly) {
 // The buffer holds the whole text by index, but only the scanned lines (and
 // the caret's line, which the caret-line key may draw) are copied: nothing
 // else is read by the scan or drawn.
-const char* TColorMemo::copyScannedText(const TScanExtent& Extent, int CaretLine) {
+const char* TColorMemo::copyScannedText(const TScanExtent& extent, int caretLine) {
     const int length = edit::textLength(*this);
     if (length >= int(FTextBuf.size()) - 2) FTextBuf.resize(length + 1024);
     const auto copy = [this](int first, int last) {
         edit::copyLines(*this, first, last, lineScratch_);
         std::memcpy(FTextBuf.data() + edit::lineIndex(*this, first), lineScratch_.data(), lineScratch_.size());
     };
-    copy(Extent.Start, Extent.LastLine);
-    if (CaretLine >= 0 && (CaretLine < Extent.Start || CaretLine > Extent.LastLine)) copy(CaretLine, CaretLine);
+    copy(extent.Start, extent.LastLine);
+    if (caretLine >= 0 && (caretLine < extent.Start || caretLine > extent.LastLine)) copy(caretLine, caretLine);
     FTextBuf[length] = 0;
-    FTextBuf[Extent.Limit] = 0;
-    return FTextBuf.data() + edit::lineIndex(*this, Extent.Start);
+    FTextBuf[extent.Limit] = 0;
+    return FTextBuf.data() + edit::lineIndex(*this, extent.Start);
 }
 
-int TColorMemo::produceKeys(const char* FromPos, int Limit, int SelStart, int SelLength) {
+int TColorMemo::produceKeys(const char* FromPos, int limit, int selStart, int selLength) {
     for (int i = 0; i < FKeyList.Count(); ++i) FKeyList[i].BegPos = TKeyDescr::NoSpan;
     keyRange_.reset();
     const char* textStart = FTextBuf.data();
-    int index = FindHotSpots(hotSpot_, 0, textStart, FromPos, Limit, FKeyList, keyRange_);
+    int index = FindHotSpots(hotSpot_, 0, textStart, FromPos, limit, FKeyList, keyRange_);
     if (WantTabs()) index = FindTabs(index, textStart, FromPos, color_, FKeyList, keyRange_);
     if (RedrawAlways)
-        index = putKey(FKeyList, index, {SelStart - GetCaretCol(), SelStart, fontColor_, 0, false}, &keyRange_);
+        index = putKey(FKeyList, index, {selStart - GetCaretCol(), selStart, fontColor_, 0, false}, &keyRange_);
     for (int i = 0; i < colorRules_.Count(); ++i) {
         TColorRule& rule = colorRules_.Items(i);
-        if (rule.Enabled) index = rule.ScanKeys(index, textStart, FromPos, Limit, FKeyList);
+        if (rule.Enabled) index = rule.ScanKeys(index, textStart, FromPos, limit, FKeyList);
     }
-    if (SelLength > 0)
-        index = putKey(FKeyList, index, {SelStart, SelStart + SelLength - 1, 0, zorder::Selection, false}, &keyRange_);
+    if (selLength > 0)
+        index = putKey(FKeyList, index, {selStart, selStart + selLength - 1, 0, zorder::Selection, false}, &keyRange_);
     return index;
 }

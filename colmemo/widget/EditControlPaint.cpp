@@ -8,7 +8,7 @@
 #include "ColorMemo.h"
 #include "EditQueries.h"
 
-void TColorMemo::paintEditControl(QRect Painted) {
+void TColorMemo::paintEditControl(QRect painted) {
     const auto needed = [](const TPaintedLine& line) { return line.selected || line.formatted; };
     const std::vector<TPaintedLine>& lines = painted_.lines();
     const int height = edit::lineHeight(*this);
@@ -18,8 +18,8 @@ void TColorMemo::paintEditControl(QRect Painted) {
         const auto end = std::find_if_not(first, lines.end(), needed);
         // A pixel more either way: the edit control rounds a selection's
         // bottom up.
-        const QRect band(Painted.left(), first->top - 1, Painted.width(), (end - 1)->top + height + 2 - first->top);
-        QPaintEvent part(band.intersected(Painted));
+        const QRect band(painted.left(), first->top - 1, painted.width(), (end - 1)->top + height + 2 - first->top);
+        QPaintEvent part(band.intersected(painted));
         QPlainTextEdit::paintEvent(&part);
         first = end;
     }

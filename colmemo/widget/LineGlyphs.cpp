@@ -10,39 +10,39 @@ namespace {
 
 // The painter draws a run's underline from the point it is given: that must
 // be the run's first glyph, not the line's origin.
-void drawDecoratedRun(QPainter& Canvas, QPointF Origin, QGlyphRun Glyphs) {
-    QList<QPointF> positions = Glyphs.positions();
+void drawDecoratedRun(QPainter& canvas, QPointF origin, QGlyphRun glyphs) {
+    QList<QPointF> positions = glyphs.positions();
     const QPointF first = positions.value(0);
     for (QPointF& p : positions) p -= first;
-    Glyphs.setPositions(positions);
-    Canvas.drawGlyphRun(Origin + first, Glyphs);
+    glyphs.setPositions(positions);
+    canvas.drawGlyphRun(origin + first, glyphs);
 }
 
-// From..End in the layout's own positions.
-void drawLayoutRange(QPainter& Canvas, const QTextLine& Line, QPointF Origin, int From, int End) {
-    if (End <= From) return;
-    for (const QGlyphRun& glyphs : Line.glyphRuns(From, End - From)) drawGlyphRun(Canvas, Origin, glyphs);
+// Columns from..end, in the layout's own positions.
+void drawLayoutRange(QPainter& canvas, const QTextLine& line, QPointF origin, int from, int end) {
+    if (end <= from) return;
+    for (const QGlyphRun& glyphs : line.glyphRuns(from, end - from)) drawGlyphRun(canvas, origin, glyphs);
 }
 
 }  // namespace
 
-void drawGlyphRun(QPainter& Canvas, QPointF Origin, const QGlyphRun& Glyphs) {
-    if (Glyphs.underline() || Glyphs.overline() || Glyphs.strikeOut())
-        drawDecoratedRun(Canvas, Origin, Glyphs);
+void drawGlyphRun(QPainter& canvas, QPointF origin, const QGlyphRun& glyphs) {
+    if (glyphs.underline() || glyphs.overline() || glyphs.strikeOut())
+        drawDecoratedRun(canvas, origin, glyphs);
     else
-        Canvas.drawGlyphRun(Origin, Glyphs);
+        canvas.drawGlyphRun(origin, glyphs);
 }
 
-void drawLineGlyphs(QPainter& Canvas, const QTextLayout& Layout, const QTextLine& Line, QPointF Origin, int First,
-                    int Last) {
+void drawLineGlyphs(QPainter& canvas, const QTextLayout& layout, const QTextLine& line, QPointF origin, int first,
+                    int last) {
     // Columns before a composition are layout positions as they stand; from it on they move along.
-    const int split = Layout.preeditAreaText().isEmpty() ? Last : Layout.preeditAreaPosition();
-    if (First < split) drawLayoutRange(Canvas, Line, Origin, First, std::min(Last, split));
-    if (Last > split)
-        drawLayoutRange(Canvas, Line, Origin, layoutStart(Layout, std::max(First, split)), layoutEnd(Layout, Last));
+    const int split = layout.preeditAreaText().isEmpty() ? last : layout.preeditAreaPosition();
+    if (first < split) drawLayoutRange(canvas, line, origin, first, std::min(last, split));
+    if (last > split)
+        drawLayoutRange(canvas, line, origin, layoutStart(layout, std::max(first, split)), layoutEnd(layout, last));
 }
 
-void drawComposedGlyphs(QPainter& Canvas, const QTextLayout& Layout, const QTextLine& Line, QPointF Origin) {
-    const int at = Layout.preeditAreaPosition();
-    drawLayoutRange(Canvas, Line, Origin, at, at + int(Layout.preeditAreaText().size()));
+void drawComposedGlyphs(QPainter& canvas, const QTextLayout& layout, const QTextLine& line, QPointF origin) {
+    const int at = layout.preeditAreaPosition();
+    drawLayoutRange(canvas, line, origin, at, at + int(layout.preeditAreaText().size()));
 }

@@ -8,11 +8,11 @@ class QPainter;
 class QTextLayout;
 class QTextLine;
 
-// One run of glyphs at its positions from Origin, decorations included.
-void drawGlyphRun(QPainter& Canvas, QPointF Origin, const QGlyphRun& Glyphs);
-// The characters in columns First..Last (Last excluded); text an input method
+// One run of glyphs at its positions from origin, decorations included.
+void drawGlyphRun(QPainter& canvas, QPointF origin, const QGlyphRun& glyphs);
+// The characters in columns first..last (last excluded); text an input method
 // is composing in between is left out.
-void drawLineGlyphs(QPainter& Canvas, const QTextLayout& Layout, const QTextLine& Line, QPointF Origin, int First,
-                    int Last);
+void drawLineGlyphs(QPainter& canvas, const QTextLayout& layout, const QTextLine& line, QPointF origin, int first,
+                    int last);
 // The text an input method is composing, if any.
-void drawComposedGlyphs(QPainter& Canvas, const QTextLayout& Layout, const QTextLine& Line, QPointF Origin);
+void drawComposedGlyphs(QPainter& canvas, const QTextLayout& layout, const QTextLine& line, QPointF origin);

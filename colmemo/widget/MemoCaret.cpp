@@ -4,24 +4,24 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
-TMemoCaret::TMemoCaret(QPlainTextEdit& Memo) : FMemo(Memo) {
+TMemoCaret::TMemoCaret(QPlainTextEdit& memo) : memo_(memo) {
     connect(&timer_, &QTimer::timeout, this, &TMemoCaret::blink);
 }
 
 void TMemoCaret::start() {
-    FActive = true;
+    active_ = true;
     restart();
 }
 
 void TMemoCaret::stop() {
-    FActive = false;
+    active_ = false;
     shown_ = false;
     timer_.stop();
     refresh();
 }
 
 void TMemoCaret::restart() {
-    if (!FActive) return;
+    if (!active_) return;
     shown_ = true;
     const int flash = QApplication::cursorFlashTime();
     if (flash > 0) timer_.start(flash / 2);
@@ -34,20 +34,20 @@ void TMemoCaret::blink() {
 }
 
 QRect TMemoCaret::rect() const {
-    const QRect r = FMemo.cursorRect();
+    const QRect r = memo_.cursorRect();
     return {r.left(), r.top(), 1, r.height()};
 }
 
 void TMemoCaret::refresh() {
-    FMemo.viewport()->update(drawnAt_);
-    FMemo.viewport()->update(rect());
+    memo_.viewport()->update(drawnAt_);
+    memo_.viewport()->update(rect());
 }
 
-void TMemoCaret::paint(QPainter& Painter) {
+void TMemoCaret::paint(QPainter& painter) {
     drawnAt_ = rect();
     if (!shown_) return;
-    Painter.save();
-    Painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    Painter.fillRect(drawnAt_, Qt::white);
-    Painter.restore();
+    painter.save();
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.fillRect(drawnAt_, Qt::white);
+    painter.restore();
 }

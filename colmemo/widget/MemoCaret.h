@@ -12,22 +12,22 @@ class QPlainTextEdit;
 
 class TMemoCaret : public QObject {
 public:
-    explicit TMemoCaret(QPlainTextEdit& Memo);
+    explicit TMemoCaret(QPlainTextEdit& memo);
 
     void start();    // focus gained: shown at once, then blinking
     void stop();     // focus lost: hidden
     void restart();  // moved or edited: shown again for a whole phase
     void blink();    // one phase over: shown or hidden in turn
     bool shown() const { return shown_; }
-    void paint(QPainter& Painter);
+    void paint(QPainter& painter);
 
 private:
     QRect rect() const;
     void refresh();
 
-    QPlainTextEdit& FMemo;
+    QPlainTextEdit& memo_;
     QTimer timer_;
     QRect drawnAt_;
-    bool FActive = false;
+    bool active_ = false;
     bool shown_ = false;
 };

@@ -35,7 +35,7 @@ std::vector<BlockSpan> selectedBlocks(const QPlainTextEdit& e) {
     return spans;
 }
 
-// Columns of a laid-out line whose glyphs come within Overhang of the painted
+// Columns of a laid-out line whose glyphs come within overhang of the painted
 // x range. A line with text being composed is taken whole: its layout counts
 // columns its own way there.
 std::pair<int, int> paintedColumns(const TPaintedLine& l, QRect painted, qreal overhang) {
@@ -51,47 +51,49 @@ std::pair<int, int> paintedColumns(const TPaintedLine& l, QRect painted, qreal o
 
 }  // namespace
 
-void TPaintedLine::drawGlyphs(QPainter& Canvas, int First, int Last) const {
+void TPaintedLine::drawGlyphs(QPainter& canvas, int first, int last) const {
     const QTextLayout& layout = *place.block.layout();
     if (selected) {
-        Canvas.save();
+        canvas.save();
         QRectF box = layout.boundingRect().translated(place.origin);
         box.setRight(INT_MAX / 256);  // as far as the edit control's own box goes
         QPainterPath clip;
         clip.addRect(box);
-        Canvas.setClipPath(clip, Qt::IntersectClip);
+        canvas.setClipPath(clip, Qt::IntersectClip);
     }
     if (shaped)
-        shaped->draw(Canvas, place.origin, First, Last);
+        shaped->draw(canvas, place.origin, first, last);
     else
-        drawLineGlyphs(Canvas, layout, line, place.origin, First, Last);
-    if (selected) Canvas.restore();
+        drawLineGlyphs(canvas, layout, line, place.origin, first, last);
+    if (selected) canvas.restore();
 }
 
-void TPaintedLines::find(const QPlainTextEdit& Memo, EditPositions& Positions, TShapedLines& Shaped, QRect Painted,
-                         qreal Overhang) {
+void TPaintedLines::find(const QPlainTextEdit& memo, EditPositions& positions, TShapedLines& shaped, QRect painted,
+                         qreal overhang) {
     lines_.clear();
-    const std::vector<BlockSpan> selections = selectedBlocks(Memo);
-    const int height = edit::lineHeight(Memo);
-    for (int n = edit::firstVisibleLine(Memo);; ++n) {
-        const int start = edit::lineIndex(Memo, n);
+    const std::vector<BlockSpan> selections = selectedBlocks(memo);
+    const int height = edit::lineHeight(memo);
+    for (int n = edit::firstVisibleLine(memo);; ++n) {
+        const int start = edit::lineIndex(memo, n);
         if (start < 0) return;
-        const EditPositions::Place place = Positions.place(start);
+        const EditPositions::Place place = positions.place(start);
         const QTextLayout& layout = *place.block.layout();
         if (layout.lineCount() == 0) return;
         const QTextLine line = layout.lineAt(0);  // no wrap: one line a block
         const int top = qRound(place.origin.y() + line.y());
-        if (top > Painted.bottom()) return;
-        if (top + height <= Painted.top()) continue;
+        if (top > painted.bottom()) return;
+        if (top + height <= painted.top()) continue;
         const int end = start + place.block.length() - 1;
         const int last = end + (place.block.next().isValid() ? 1 : 0);
         const int number = place.block.blockNumber();
         const bool selected = std::any_of(selections.begin(), selections.end(),
                                           [number](BlockSpan s) { return number >= s.first && number <= s.last; });
+        // The edit control draws these: their glyphs are not kept.
         const bool formatted = !layout.formats().isEmpty() || !layout.preeditAreaText().isEmpty();
-        TPaintedLine& l = lines_.emplace_back(
-            TPaintedLine{place, line, Shaped.of(place.block, line), top, start, end, last, 0, 0, selected, formatted});
-        const auto [from, to] = paintedColumns(l, Painted, Overhang);
+        const TShapedLine* kept = formatted ? nullptr : shaped.of(place.block, line);
+        TPaintedLine& l =
+            lines_.emplace_back(TPaintedLine{place, line, kept, top, start, end, last, 0, 0, selected, formatted});
+        const auto [from, to] = paintedColumns(l, painted, overhang);
         l.from = start + from;
         l.to = start + to;
     }

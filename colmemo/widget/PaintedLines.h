@@ -30,16 +30,16 @@ struct TPaintedLine {
     bool selected;
     bool formatted;
 
-    // The glyphs of columns First..Last (Last excluded) with the painter's
+    // The glyphs of columns first..last (last excluded) with the painter's
     // pen, clipped as the edit control clips its own.
-    void drawGlyphs(QPainter& Canvas, int First, int Last) const;
+    void drawGlyphs(QPainter& canvas, int first, int last) const;
 };
 
 class TPaintedLines {
 public:
-    // Glyphs may reach past their own cells by Overhang pixels.
-    void find(const QPlainTextEdit& Memo, EditPositions& Positions, TShapedLines& Shaped, QRect Painted,
-              qreal Overhang);
+    // Glyphs may reach past their own cells by overhang pixels.
+    void find(const QPlainTextEdit& memo, EditPositions& positions, TShapedLines& shaped, QRect painted,
+              qreal overhang);
     const std::vector<TPaintedLine>& lines() const { return lines_; }
 
 private:

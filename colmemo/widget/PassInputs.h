@@ -15,12 +15,14 @@ struct TScanExtent {
     int Limit;     // index of the zero that ends the scanned text
 
     bool operator==(const TScanExtent&) const = default;
+    bool contains(const TScanExtent& other) const {
+        return other.Start >= Start && other.LastLine <= LastLine && other.Limit <= Limit;
+    }
 };
 
-struct TPassInputs {
+// Everything but the lines a pass scans.
+struct TPassSettings {
     std::uint64_t textVersion = 0;
-    bool caretLineOnly = false;
-    TScanExtent extent{};
     int selStart = 0;
     int selLength = 0;
     bool redrawAlways = false;
@@ -30,5 +32,19 @@ struct TPassInputs {
     THotSpot hotSpot;
     std::vector<TRuleScanState> rules;
 
+    bool operator==(const TPassSettings&) const = default;
+};
+
+struct TPassInputs {
+    bool caretLineOnly = false;
+    TScanExtent extent{};
+    TPassSettings settings;
+
     bool operator==(const TPassInputs&) const = default;
+    // A full pass's runs hold on every line it scanned while the text and the
+    // settings stay, and there it read at least what a caret-line pass reads.
+    bool serves(const TPassInputs& caretLine) const {
+        return !caretLineOnly && caretLine.caretLineOnly && extent.contains(caretLine.extent) &&
+               settings == caretLine.settings;
+    }
 };

@@ -9,15 +9,15 @@
 #include "QtColor.h"
 #include "pass/CoveredText.h"
 
-TPlainTextPainter::TPlainTextPainter(const QPlainTextEdit& Memo, QPainter& Canvas) : FMemo(Memo), FCanvas(Canvas) {}
+TPlainTextPainter::TPlainTextPainter(const QPlainTextEdit& memo, QPainter& canvas) : memo_(memo), canvas_(canvas) {}
 
-void TPlainTextPainter::draw(TColor FontColor, const std::vector<TPaintedLine>& Lines, TCoveredText& Covered) {
-    const int selStart = edit::selStart(FMemo);
-    Covered.add(selStart, selStart + edit::selLength(FMemo));
-    FCanvas.setPen(toQColor(FontColor));
-    for (const TPaintedLine& l : Lines) {
-        Covered.forEachGap(l.from, l.to,
-                           [&](int from, int end) { l.drawGlyphs(FCanvas, from - l.start, end - l.start); });
-        drawComposedGlyphs(FCanvas, *l.place.block.layout(), l.line, l.place.origin);
+void TPlainTextPainter::draw(TColor fontColor, const std::vector<TPaintedLine>& lines, TCoveredText& covered) {
+    const int selStart = edit::selStart(memo_);
+    covered.add(selStart, selStart + edit::selLength(memo_));
+    canvas_.setPen(toQColor(fontColor));
+    for (const TPaintedLine& l : lines) {
+        covered.forEachGap(l.from, l.to,
+                           [&](int from, int end) { l.drawGlyphs(canvas_, from - l.start, end - l.start); });
+        drawComposedGlyphs(canvas_, *l.place.block.layout(), l.line, l.place.origin);
     }
 }

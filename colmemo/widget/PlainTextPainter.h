@@ -13,12 +13,12 @@ struct TPaintedLine;
 
 class TPlainTextPainter {
 public:
-    TPlainTextPainter(const QPlainTextEdit& Memo, QPainter& Canvas);
+    TPlainTextPainter(const QPlainTextEdit& memo, QPainter& canvas);
 
-    // Covered gets the selection added.
-    void draw(TColor FontColor, const std::vector<TPaintedLine>& Lines, TCoveredText& Covered);
+    // The selection is added to covered.
+    void draw(TColor fontColor, const std::vector<TPaintedLine>& lines, TCoveredText& covered);
 
 private:
-    const QPlainTextEdit& FMemo;
-    QPainter& FCanvas;
+    const QPlainTextEdit& memo_;
+    QPainter& canvas_;
 };

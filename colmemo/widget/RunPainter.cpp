@@ -13,76 +13,76 @@
 #include "SavedCanvas.h"
 #include "pass/CoveredText.h"
 
-TRunPainter::TRunPainter(EditPositions& Positions, QPainter& Canvas, const char* Text, const Settings& S,
-                         TCoveredText& Drawn)
-    : positions_(Positions), FCanvas(Canvas), FText(Text), settings_(S), drawn_(Drawn) {}
+TRunPainter::TRunPainter(EditPositions& positions, QPainter& canvas, const char* text, const Settings& settings,
+                         TCoveredText& drawn)
+    : positions_(positions), canvas_(canvas), text_(text), settings_(settings), drawn_(drawn) {}
 
-void TRunPainter::drawRuns(std::span<const TKeyDescr> Runs, const std::vector<TPaintedLine>& Lines) {
-    for (const TPaintedLine& line : Lines) {
-        // Runs are in text order and apart, so their ends ascend too.
+void TRunPainter::drawRuns(std::span<const TKeyDescr> runs, const std::vector<TPaintedLine>& lines) {
+    for (const TPaintedLine& line : lines) {
+        // The runs are in text order and apart, so their ends ascend too.
         auto run =
-            std::partition_point(Runs.begin(), Runs.end(), [&](const TKeyDescr& r) { return r.EndPos < line.from; });
-        for (; run != Runs.end() && run->BegPos < line.to; ++run) drawRun(*run, line);
+            std::partition_point(runs.begin(), runs.end(), [&](const TKeyDescr& r) { return r.EndPos < line.from; });
+        for (; run != runs.end() && run->BegPos < line.to; ++run) drawRun(*run, line);
     }
 }
 
-void TRunPainter::drawRun(const TKeyDescr& Run, const TPaintedLine& Line) {
+void TRunPainter::drawRun(const TKeyDescr& run, const TPaintedLine& line) {
     // The selection and tabs stay with the edit control.
-    if (Run.ZOrder >= zorder::Selection) return;
-    FCanvas.setPen(toQColor(Run.Color));
-    if (Run.BegPos >= Line.start && Run.EndPos <= Line.last) return drawSingleLine(Run, Line);
+    if (run.ZOrder >= zorder::Selection) return;
+    canvas_.setPen(toQColor(run.Color));
+    if (run.BegPos >= line.start && run.EndPos <= line.last) return drawSingleLine(run, line);
     // A run over several lines: this line's part, in its colour alone.
-    drawPiece(Line, std::max(Run.BegPos, Line.start), std::min(Run.EndPos, Line.last));
+    drawPiece(line, std::max(run.BegPos, line.start), std::min(run.EndPos, line.last));
 }
 
-void TRunPainter::drawSingleLine(const TKeyDescr& Run, const TPaintedLine& Line) {
-    if (Run.IsKeyword && *settings_.OnDrawKey) return drawKeyword(Run, Line);
-    if (Run.ZOrder == zorder::HotSpotMarker) return drawPiece(Line, Run.BegPos, Run.EndPos, Run.Color);
-    drawPiece(Line, Run.BegPos, Run.EndPos, {}, Run.ZOrder == zorder::HotSpotText && settings_.Underlined);
+void TRunPainter::drawSingleLine(const TKeyDescr& run, const TPaintedLine& line) {
+    if (run.IsKeyword && *settings_.OnDrawKey) return drawKeyword(run, line);
+    if (run.ZOrder == zorder::HotSpotMarker) return drawPiece(line, run.BegPos, run.EndPos, run.Color);
+    drawPiece(line, run.BegPos, run.EndPos, {}, run.ZOrder == zorder::HotSpotText && settings_.Underlined);
 }
 
-void TRunPainter::drawKeyword(const TKeyDescr& Run, const TPaintedLine& Line) {
-    const std::string key(FText + Run.BegPos, FText + pieceEnd(Run.BegPos, Run.EndPos));
-    const QPoint at = positions_.posFromChar(Run.BegPos);
-    const int width = qRound(QFontMetricsF(FCanvas.font()).horizontalAdvance(toQString(key)));
-    const TSavedCanvas saved(FCanvas);
+void TRunPainter::drawKeyword(const TKeyDescr& run, const TPaintedLine& line) {
+    const std::string key(text_ + run.BegPos, text_ + pieceEnd(run.BegPos, run.EndPos));
+    const QPoint at = positions_.posFromChar(run.BegPos);
+    const int width = qRound(QFontMetricsF(canvas_.font()).horizontalAdvance(toQString(key)));
+    const TSavedCanvas saved(canvas_);
     // The handler draws over the key's plain text, as over the edit control's.
-    FCanvas.setPen(toQColor(settings_.FontColor));
-    drawPiece(Line, Run.BegPos, Run.EndPos);
-    FCanvas.setPen(toQColor(Run.Color));
-    FCanvas.setBackground(toQColor(settings_.Background));
-    (*settings_.OnDrawKey)(FCanvas, key, QRect(at.x(), at.y(), width, settings_.LineHeight), settings_.FontColor);
+    canvas_.setPen(toQColor(settings_.FontColor));
+    drawPiece(line, run.BegPos, run.EndPos);
+    canvas_.setPen(toQColor(run.Color));
+    canvas_.setBackground(toQColor(settings_.Background));
+    (*settings_.OnDrawKey)(canvas_, key, QRect(at.x(), at.y(), width, settings_.LineHeight), settings_.FontColor);
 }
 
-void TRunPainter::drawPiece(const TPaintedLine& Line, int From, int To, std::optional<TColor> Block, bool Underline) {
-    const int from = std::max(From, Line.from), end = std::min(pieceEnd(From, To), Line.to);
-    if (end <= from) return;
-    const int first = from - Line.start, last = end - Line.start;  // columns, last excluded
-    drawn_.add(from, end);
-    if (!Block && !Underline) return Line.drawGlyphs(FCanvas, first, last);
-    const QRect cells = cellsOf(Line, first, last);
-    if (Block) FCanvas.fillRect(cells, toQColor(*Block));
-    Line.drawGlyphs(FCanvas, first, last);
-    if (!Underline) return;
-    const QFontMetricsF metrics(FCanvas.font());
-    const qreal baseline = Line.place.origin.y() + Line.line.y() + Line.line.ascent();
-    FCanvas.fillRect(QRectF(cells.left(), baseline + metrics.underlinePos(), cells.width(), metrics.lineWidth()),
-                     FCanvas.pen().color());
+void TRunPainter::drawPiece(const TPaintedLine& line, int from, int to, std::optional<TColor> block, bool underline) {
+    const int start = std::max(from, line.from), end = std::min(pieceEnd(from, to), line.to);
+    if (end <= start) return;
+    const int first = start - line.start, last = end - line.start;  // columns, last excluded
+    drawn_.add(start, end);
+    if (!block && !underline) return line.drawGlyphs(canvas_, first, last);
+    const QRect cells = cellsOf(line, first, last);
+    if (block) canvas_.fillRect(cells, toQColor(*block));
+    line.drawGlyphs(canvas_, first, last);
+    if (!underline) return;
+    const QFontMetricsF metrics(canvas_.font());
+    const qreal baseline = line.place.origin.y() + line.line.y() + line.line.ascent();
+    canvas_.fillRect(QRectF(cells.left(), baseline + metrics.underlinePos(), cells.width(), metrics.lineWidth()),
+                     canvas_.pen().color());
 }
 
-// Columns First..Last (Last excluded) of Line, one line high.
-QRect TRunPainter::cellsOf(const TPaintedLine& Line, int First, int Last) const {
-    const QTextLayout& layout = *Line.place.block.layout();
-    const qreal x = Line.place.origin.x();
-    const int left = qRound(x + Line.line.cursorToX(layoutStart(layout, First)));
-    const int right = qRound(x + Line.line.cursorToX(layoutEnd(layout, Last)));
-    return {left, Line.top, right - left, settings_.LineHeight};
+// Columns first..last (last excluded) of line, one line high.
+QRect TRunPainter::cellsOf(const TPaintedLine& line, int first, int last) const {
+    const QTextLayout& layout = *line.place.block.layout();
+    const qreal x = line.place.origin.x();
+    const int left = qRound(x + line.line.cursorToX(layoutStart(layout, first)));
+    const int right = qRound(x + line.line.cursorToX(layoutEnd(layout, last)));
+    return {left, line.top, right - left, settings_.LineHeight};
 }
 
 // One past the piece's last drawn character.
-int TRunPainter::pieceEnd(int From, int To) const {
-    const void* zero = std::memchr(FText + From, 0, std::max(To + 1 - From, 0));
-    int end = zero ? int(static_cast<const char*>(zero) - FText) : To + 1;
-    while (end > From && (FText[end - 1] == '\r' || FText[end - 1] == '\n')) --end;
+int TRunPainter::pieceEnd(int from, int to) const {
+    const void* zero = std::memchr(text_ + from, 0, std::max(to + 1 - from, 0));
+    int end = zero ? int(static_cast<const char*>(zero) - text_) : to + 1;
+    while (end > from && (text_[end - 1] == '\r' || text_[end - 1] == '\n')) --end;
     return end;
 }

@@ -27,27 +27,28 @@ public:
         const TKeyDrawEvent* OnDrawKey;
     };
 
-    // Text is the memo's text by index; pieces stop at its first zero.
-    TRunPainter(EditPositions& Positions, QPainter& Canvas, const char* Text, const Settings& S, TCoveredText& Drawn);
+    // text: the memo's text by index; pieces stop at its first zero.
+    TRunPainter(EditPositions& positions, QPainter& canvas, const char* text, const Settings& settings,
+                TCoveredText& drawn);
 
-    // Runs in text order, none overlapping another.
-    void drawRuns(std::span<const TKeyDescr> Runs, const std::vector<TPaintedLine>& Lines);
+    // The runs come in text order, none overlapping another.
+    void drawRuns(std::span<const TKeyDescr> runs, const std::vector<TPaintedLine>& lines);
 
 private:
-    void drawRun(const TKeyDescr& Run, const TPaintedLine& Line);
-    void drawSingleLine(const TKeyDescr& Run, const TPaintedLine& Line);
-    void drawKeyword(const TKeyDescr& Run, const TPaintedLine& Line);
-    // Characters From..To of Line, as far as they reach into its painted
+    void drawRun(const TKeyDescr& run, const TPaintedLine& line);
+    void drawSingleLine(const TKeyDescr& run, const TPaintedLine& line);
+    void drawKeyword(const TKeyDescr& run, const TPaintedLine& line);
+    // Characters from..to of line, as far as they reach into its painted
     // stretch; line breaks and anything after the text's first zero left out.
-    // A marker is a solid Block: its glyphs on a background of their own colour.
-    void drawPiece(const TPaintedLine& Line, int From, int To, std::optional<TColor> Block = {},
-                   bool Underline = false);
-    int pieceEnd(int From, int To) const;
-    QRect cellsOf(const TPaintedLine& Line, int First, int Last) const;
+    // A marker is a solid block: its glyphs on a background of their own colour.
+    void drawPiece(const TPaintedLine& line, int from, int to, std::optional<TColor> block = {},
+                   bool underline = false);
+    int pieceEnd(int from, int to) const;
+    QRect cellsOf(const TPaintedLine& line, int first, int last) const;
 
     EditPositions& positions_;
-    QPainter& FCanvas;
-    const char* FText;
+    QPainter& canvas_;
+    const char* text_;
     Settings settings_;
     TCoveredText& drawn_;
 };

@@ -4,11 +4,11 @@
 
 class TSavedCanvas {
 public:
-    explicit TSavedCanvas(QPainter& Canvas) : FCanvas(Canvas) { FCanvas.save(); }
-    ~TSavedCanvas() { FCanvas.restore(); }
+    explicit TSavedCanvas(QPainter& canvas) : canvas_(canvas) { canvas_.save(); }
+    ~TSavedCanvas() { canvas_.restore(); }
     TSavedCanvas(const TSavedCanvas&) = delete;
     TSavedCanvas& operator=(const TSavedCanvas&) = delete;
 
 private:
-    QPainter& FCanvas;
+    QPainter& canvas_;
 };

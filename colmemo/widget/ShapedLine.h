@@ -19,18 +19,16 @@ class QTextLine;
 
 class TShapedLine {
 public:
-    // Text being composed and formats of the layout's own are drawn through it.
-    static bool keepable(const QTextBlock& Block);
     // Empty when the glyphs cannot be matched to their characters.
-    static std::unique_ptr<TShapedLine> of(const QTextBlock& Block, const QTextLine& Line);
+    static std::unique_ptr<TShapedLine> of(const QTextBlock& block, const QTextLine& line);
 
-    // The glyphs of columns First..Last (Last excluded), at Origin; a glyph
+    // The glyphs of columns first..last (last excluded), at origin; a glyph
     // that shows characters on both sides of an end is drawn too, as the
     // layout gives it.
-    void draw(QPainter& Canvas, QPointF Origin, int First, int Last) const;
-    // The columns whose glyphs start between Left and Right (layout x), and
+    void draw(QPainter& canvas, QPointF origin, int first, int last) const;
+    // The columns whose glyphs start between left and right (layout x), and
     // the one before them.
-    std::pair<int, int> columnsBetween(qreal Left, qreal Right) const;
+    std::pair<int, int> columnsBetween(qreal left, qreal right) const;
     int glyphCount() const { return int(indexes_.size()); }
 
 private:
@@ -39,13 +37,14 @@ private:
         int face;  // in faces_
         QGlyphRun::GlyphRunFlags flags;
     };
-    void takeGlyphs(const QList<QGlyphRun>& Runs);
-    bool mapColumns(const QString& Text, const QFont& TextFont);
-    bool mapShapedAlone(const QString& Text, const QFont& TextFont, int& Column, int& Glyph);
-    bool sameGlyphs(const QTextLine& Alone, int Glyph, std::vector<qreal>& Starts) const;
-    void mapStretch(const QTextLine& Alone, int Column, int End, int First, const std::vector<qreal>& Starts);
-    const Run& runOf(int Glyph) const;
-    int glyphEnd(int LastColumn, int From) const;
+    void takeGlyphs(const QList<QGlyphRun>& runs);
+    bool mapColumns(const QString& text, const QFont& textFont);
+    bool mapShapedAlone(const QString& text, const QFont& textFont, int& column, int& glyph);
+    bool sameGlyphs(const QTextLine& alone, int glyph, std::vector<qreal>& starts) const;
+    void mapStretch(const QTextLine& alone, int column, int columnEnd, int firstGlyph,
+                    const std::vector<qreal>& starts);
+    const Run& runOf(int glyph) const;
+    int glyphEnd(int lastColumn, int from) const;
 
     std::vector<quint32> indexes_;
     std::vector<QPointF> positions_;

@@ -50,7 +50,7 @@ QRect MemoFixture::cellsOf(int index, int count) const { return ::cellsOf(memo, 
 
 QPoint MemoFixture::cellCenter(int index) const { return ::cellCenter(memo, index); }
 
-int MemoFixture::Count(const QImage& image, const QRect& rect, QColor colour) {
+int MemoFixture::pixelCount(const QImage& image, const QRect& rect, QColor colour) {
     int n = 0;
     for (int y = rect.top(); y <= rect.bottom(); ++y)
         for (int x = rect.left(); x <= rect.right(); ++x) {

@@ -45,7 +45,7 @@ protected:
     QRect cellsOf(int index, int count) const;
     QPoint cellCenter(int index) const;
     // Pixels in rect within a small distance of colour.
-    static int Count(const QImage& image, const QRect& rect, QColor colour);
+    static int pixelCount(const QImage& image, const QRect& rect, QColor colour);
 
     RecordingMemo memo;
 };

@@ -2,9 +2,11 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QPainter>
+#include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextCharFormat>
 #include <QTextEdit>
+#include <functional>
 
 #include "EditQueries.h"
 #include "MemoFixture.h"
@@ -36,8 +38,8 @@ class MemoPaint : public MemoFixture {
 protected:
     // Where two colours compete for the same cells, only the winner shows.
     static void expectColouredBy(const QImage& shot, const QRect& cells, QColor winner, QColor loser) {
-        EXPECT_EQ(Count(shot, cells, loser), 0);
-        EXPECT_GT(Count(shot, cells, winner), 10);
+        EXPECT_EQ(pixelCount(shot, cells, loser), 0);
+        EXPECT_GT(pixelCount(shot, cells, winner), 10);
     }
 };
 
@@ -45,10 +47,10 @@ TEST_F(MemoPaint, KeywordInItsColourOverABlackMemo) {
     addRule(dtKeyShow, "bind;red", 1);
     setText(w1251("bind x\r\nэхо bind"));
     const QImage shot = screenshot();
-    EXPECT_GT(Count(shot, cellsOf(0, 4), kRed), 10);
-    EXPECT_EQ(Count(shot, cellsOf(5, 1), kRed), 0);
-    EXPECT_GT(Count(shot, cellsOf(5, 1), kWhite), 5);  // plain text stays the edit control's
-    EXPECT_GT(Count(shot, cellsOf(12, 4), kRed), 10);  // after Cyrillic on the second line
+    EXPECT_GT(pixelCount(shot, cellsOf(0, 4), kRed), 10);
+    EXPECT_EQ(pixelCount(shot, cellsOf(5, 1), kRed), 0);
+    EXPECT_GT(pixelCount(shot, cellsOf(5, 1), kWhite), 5);  // plain text stays the edit control's
+    EXPECT_GT(pixelCount(shot, cellsOf(12, 4), kRed), 10);  // after Cyrillic on the second line
 }
 
 TEST_F(MemoPaint, ColouredTextLandsExactlyOnTheGlyphs) {
@@ -140,8 +142,8 @@ TEST_F(MemoPaint, ExtraSelectionsShow) {
     mark.format.setBackground(QColor(0, 0, 255));
     memo.setExtraSelections({mark});
     const QImage shot = screenshot();
-    EXPECT_GT(Count(shot, cellsOf(11, 1), QColor(0, 0, 255)), 10);
-    EXPECT_EQ(Count(shot, cellsOf(0, 4), QColor(0, 0, 255)), 0);
+    EXPECT_GT(pixelCount(shot, cellsOf(11, 1), QColor(0, 0, 255)), 10);
+    EXPECT_EQ(pixelCount(shot, cellsOf(0, 4), QColor(0, 0, 255)), 0);
 }
 
 // Text an input method is composing is in the line's layout only; the memo
@@ -174,7 +176,7 @@ TEST_F(MemoPaint, EveryChangeShowsAtTheNextPaint) {
     TColorRule& rule = addRule(dtKeyShow, "bind;red", 1);
     setText("bind x\r\n\tbind");
     const auto shows = [&](QColor colour, int index, int count) {
-        return Count(screenshot(), cellsOf(index, count), colour) > 10;
+        return pixelCount(screenshot(), cellsOf(index, count), colour) > 10;
     };
     ASSERT_TRUE(shows(kRed, 0, 4));
     rule.Enabled = false;
@@ -195,13 +197,85 @@ TEST_F(MemoPaint, EveryChangeShowsAtTheNextPaint) {
     EXPECT_TRUE(shows(kRed, 11, 4));  // after the tab on the second line
 }
 
+// Lines an edit did not touch keep their glyphs, wherever it moved them;
+// those it touched are shaped again.
+TEST_F(MemoPaint, EditsMoveTheLinesBelowThem) {
+    const std::string text = "first\r\nsecond line\r\nthird\r\nfourth, the longest\r\nfifth";
+    BareEdit bare(memo, text);
+    setText(text);
+    memo.clearFocus();
+    const auto at = [](QPlainTextEdit& e, int line, int column) {
+        QTextCursor c(e.document()->findBlockByNumber(line));
+        c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, column);
+        return c;
+    };
+    const std::vector<std::pair<const char*, std::function<void(QPlainTextEdit&)>>> edits{
+        {"line added", [&](QPlainTextEdit& e) { at(e, 1, 0).insertText("new\n"); }},
+        {"character typed", [&](QPlainTextEdit& e) { at(e, 2, 3).insertText("w"); }},
+        {"line removed",
+         [&](QPlainTextEdit& e) {
+             QTextCursor c = at(e, 1, 0);
+             c.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+             c.removeSelectedText();
+         }},
+        {"lines joined and split",
+         [&](QPlainTextEdit& e) {
+             QTextCursor c = at(e, 0, 2);
+             c.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 2);
+             c.insertText("a\nb\nc\nd");
+         }},
+        {"line at the end", [&](QPlainTextEdit& e) { at(e, e.document()->blockCount() - 1, 5).insertText("\nlast"); }},
+        {"undone", [](QPlainTextEdit& e) { e.undo(); }},
+        {"undone again", [](QPlainTextEdit& e) { e.undo(); }},
+    };
+    ASSERT_EQ(screenshot(), bare.screenshot());
+    for (const auto& [what, edit] : edits) {
+        edit(memo);
+        edit(bare);
+        ASSERT_EQ(edit::text(memo), edit::text(bare)) << what;
+        EXPECT_EQ(screenshot(), bare.screenshot()) << what;
+    }
+}
+
+// A document the memo is given is watched, even one that comes at the
+// address of one it showed before.
+TEST_F(MemoPaint, ANewDocumentShowsItsOwnText) {
+    addRule(dtKeyShow, "bind;red", 1);
+    alignas(QTextDocument) std::byte storage[sizeof(QTextDocument)];
+    const auto show = [&](const char* text) {
+        auto* d = new (storage) QTextDocument;
+        d->setDocumentLayout(new QPlainTextDocumentLayout(d));
+        d->setPlainText(text);
+        memo.setDocument(d);
+        return d;
+    };
+    QTextDocument between;
+    between.setDocumentLayout(new QPlainTextDocumentLayout(&between));
+    QTextDocument* shown = nullptr;
+    for (const char* text : {"bind x", "x bind"}) {
+        memo.hide();  // no paint until the next one is in
+        if (shown) {
+            memo.setDocument(&between);
+            shown->~QTextDocument();
+        }
+        shown = show(text);
+        memo.show();
+        const int at = int(std::string(text).find("bind"));
+        const QImage shot = screenshot();
+        EXPECT_GT(pixelCount(shot, cellsOf(at, 4), kRed), 10) << text;
+        EXPECT_EQ(pixelCount(shot, cellsOf(at ? 0 : 5, 1), kRed), 0) << text;
+    }
+    memo.setDocument(nullptr);
+    shown->~QTextDocument();
+}
+
 TEST_F(MemoPaint, CommentWinsOverAKeywordInside) {
     addRule(dtKeyShow, "bind;red", 1);
     addRule(dtBeginLineEnd, "//;lime", 2);
     setText("x // bind\r\nbind");
     const QImage shot = screenshot();
     expectColouredBy(shot, cellsOf(5, 4), kLime, kRed);
-    EXPECT_GT(Count(shot, cellsOf(11, 4), kRed), 10);  // the comment ends with its line
+    EXPECT_GT(pixelCount(shot, cellsOf(11, 4), kRed), 10);  // the comment ends with its line
 }
 
 TEST_F(MemoPaint, LaterRuleWinsOnEqualPriority) {
@@ -218,12 +292,12 @@ TEST_F(MemoPaint, QuotedValueAndAMultiLineSpan) {
     // "a /*b" 0..4, "cc" 7..8, "d*/ e" 11..15, "seta n \"v\"" 18..
     setText("a /*b\r\ncc\r\nd*/ e\r\nseta n \"v\"");
     const QImage shot = screenshot();
-    EXPECT_EQ(Count(shot, cellsOf(0, 1), kAqua), 0);
-    EXPECT_GT(Count(shot, cellsOf(4, 1), kAqua), 5);
-    EXPECT_GT(Count(shot, cellsOf(7, 2), kAqua), 10);
-    EXPECT_GT(Count(shot, cellsOf(11, 1), kAqua), 5);
-    EXPECT_EQ(Count(shot, cellsOf(15, 1), kAqua), 0);
-    EXPECT_GT(Count(shot, cellsOf(25, 3), kYellow), 10);
+    EXPECT_EQ(pixelCount(shot, cellsOf(0, 1), kAqua), 0);
+    EXPECT_GT(pixelCount(shot, cellsOf(4, 1), kAqua), 5);
+    EXPECT_GT(pixelCount(shot, cellsOf(7, 2), kAqua), 10);
+    EXPECT_GT(pixelCount(shot, cellsOf(11, 1), kAqua), 5);
+    EXPECT_EQ(pixelCount(shot, cellsOf(15, 1), kAqua), 0);
+    EXPECT_GT(pixelCount(shot, cellsOf(25, 3), kYellow), 10);
 }
 
 TEST_F(MemoPaint, SpanFromAboveTheWindowColoursItsVisibleLines) {
@@ -234,7 +308,7 @@ TEST_F(MemoPaint, SpanFromAboveTheWindowColoursItsVisibleLines) {
     memo.verticalScrollBar()->setValue(5);  // the span began five lines up
     const QImage shot = screenshot();
     const int line7 = edit::lineIndex(memo, 7);
-    EXPECT_GT(Count(shot, cellsOf(line7, 3), kAqua), 10);
+    EXPECT_GT(pixelCount(shot, cellsOf(line7, 3), kAqua), 10);
 }
 
 TEST_F(MemoPaint, SelectionKeepsTheEditControlsHighlight) {
@@ -244,7 +318,7 @@ TEST_F(MemoPaint, SelectionKeepsTheEditControlsHighlight) {
     const QImage shot = screenshot();
     const QColor highlight = memo.palette().color(QPalette::Highlight);
     expectColouredBy(shot, cellsOf(0, 2), highlight, kRed);
-    EXPECT_GT(Count(shot, cellsOf(2, 2), kRed), 10);
+    EXPECT_GT(pixelCount(shot, cellsOf(2, 2), kRed), 10);
 }
 
 TEST_F(MemoPaint, TabInsideAKeyIsLeftToTheEditControl) {
@@ -253,9 +327,9 @@ TEST_F(MemoPaint, TabInsideAKeyIsLeftToTheEditControl) {
     for (bool wantTabs : {true, false}) {
         memo.SetWantTabs(wantTabs);
         const QImage shot = screenshot();
-        EXPECT_GT(Count(shot, cellsOf(1, 1), kYellow), 5) << wantTabs;
-        EXPECT_GT(Count(shot, cellsOf(3, 1), kYellow), 5) << wantTabs;  // where the edit control put b
-        EXPECT_EQ(Count(shot, cellsOf(2, 1), kYellow), 0) << wantTabs;
+        EXPECT_GT(pixelCount(shot, cellsOf(1, 1), kYellow), 5) << wantTabs;
+        EXPECT_GT(pixelCount(shot, cellsOf(3, 1), kYellow), 5) << wantTabs;  // where the edit control put b
+        EXPECT_EQ(pixelCount(shot, cellsOf(2, 1), kYellow), 0) << wantTabs;
     }
 }
 
@@ -271,20 +345,20 @@ TEST_F(MemoPaint, HotSpotMarkersAndUnderline) {
     const auto underlineRows = [&](const QImage& shot) {
         int rows = 0;
         for (int y = text.center().y(); y <= text.bottom(); ++y)
-            if (Count(shot, QRect(text.left(), y, text.width(), 1), kAqua) == text.width()) ++rows;
+            if (pixelCount(shot, QRect(text.left(), y, text.width(), 1), kAqua) == text.width()) ++rows;
         return rows;
     };
     QImage shot = screenshot();
     for (int marker : {2, 5}) {  // solid blocks (the underline next door may touch an edge column)
         const QRect block = cellsOf(marker, 1).adjusted(1, 0, -1, 0);
-        EXPECT_EQ(Count(shot, block, kRed), block.width() * block.height()) << marker;
+        EXPECT_EQ(pixelCount(shot, block, kRed), block.width() * block.height()) << marker;
     }
-    EXPECT_GT(Count(shot, text, kAqua), 10);
+    EXPECT_GT(pixelCount(shot, text, kAqua), 10);
     EXPECT_GT(underlineRows(shot), 0);
     hs.Underlined = false;
     shot = screenshot();
     EXPECT_EQ(underlineRows(shot), 0);
-    EXPECT_EQ(Count(shot, cellsOf(7, 1), kAqua), 0);
+    EXPECT_EQ(pixelCount(shot, cellsOf(7, 1), kAqua), 0);
 }
 
 TEST_F(MemoPaint, PartlyVisibleBottomLineIsNotColoured) {
@@ -298,7 +372,7 @@ TEST_F(MemoPaint, PartlyVisibleBottomLineIsNotColoured) {
         const QRect cells = cellsOf(edit::lineIndex(memo, line), 4);
         if (cells.top() >= bottom) break;
         const bool fits = cells.top() + h < bottom;
-        EXPECT_EQ(Count(shot, cells.intersected(shot.rect()), kRed) > 0, fits) << line;
+        EXPECT_EQ(pixelCount(shot, cells.intersected(shot.rect()), kRed) > 0, fits) << line;
     }
 }
 
@@ -315,8 +389,8 @@ TEST_F(MemoPaint, OnDrawKeyDrawsKeywordsInsteadOfTheMemo) {
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back().first, "bind");
     EXPECT_EQ(calls.back().second, cellsOf(2, 4));
-    EXPECT_EQ(Count(shot, cellsOf(2, 4), kRed), 0);
-    EXPECT_GT(Count(shot, cellsOf(2, 4), kWhite), 10);  // the plain text stays under it
+    EXPECT_EQ(pixelCount(shot, cellsOf(2, 4), kRed), 0);
+    EXPECT_GT(pixelCount(shot, cellsOf(2, 4), kWhite), 10);  // the plain text stays under it
 }
 
 TEST_F(MemoPaint, CaretShowsInsideAColouredWord) {
@@ -330,7 +404,7 @@ TEST_F(MemoPaint, CaretShowsInsideAColouredWord) {
     const QImage withCaret = screenshot();
     memo.clearFocus();
     const QImage without = screenshot();
-    EXPECT_GT(Count(without, cellsOf(0, 4), kRed), 10);
+    EXPECT_GT(pixelCount(without, cellsOf(0, 4), kRed), 10);
     int changed = 0;
     for (int y = column.top(); y <= column.bottom(); ++y)
         if (withCaret.pixel(x, y) != without.pixel(x, y)) ++changed;
@@ -345,8 +419,8 @@ TEST_F(MemoPaint, NothingDrawnWithoutRulesOrWhenDisabled) {
     addRule(dtKeyShow, "bind;red", 1);
     memo.setEnabled(false);
     const QImage disabled = screenshot();
-    EXPECT_EQ(Count(disabled, cellsOf(0, 4), kRed), 0);
-    EXPECT_GT(Count(disabled, cellsOf(0, 4), kWhite), 10);
+    EXPECT_EQ(pixelCount(disabled, cellsOf(0, 4), kRed), 0);
+    EXPECT_GT(pixelCount(disabled, cellsOf(0, 4), kWhite), 10);
 }
 
 TEST_F(MemoPaint, OnDrawReportsSpansFromTheScanStart) {
@@ -365,8 +439,8 @@ TEST_F(MemoPaint, OnDrawReportsSpansFromTheScanStart) {
     const QImage shot = screenshot();
     EXPECT_EQ(seenFrom.substr(0, 8), "abcdef\r\n");
     const int line3 = edit::lineIndex(memo, 3);
-    EXPECT_GT(Count(shot, cellsOf(line3 + 2, 3), kLime), 10);
-    EXPECT_EQ(Count(shot, cellsOf(line3, 2), kLime), 0);
+    EXPECT_GT(pixelCount(shot, cellsOf(line3 + 2, 3), kLime), 10);
+    EXPECT_EQ(pixelCount(shot, cellsOf(line3, 2), kLime), 0);
 }
 
 TEST_F(MemoPaint, FailingHandlerShowsTheErrorBoxAfterThePaint) {
@@ -383,7 +457,7 @@ TEST_F(MemoPaint, FailingHandlerShowsTheErrorBoxAfterThePaint) {
     ASSERT_FALSE(services.errors.empty());
     EXPECT_EQ(services.errors.front(), "Access violation");
     memo.OnDrawKey = nullptr;
-    EXPECT_GT(Count(screenshot(), cellsOf(0, 4), kRed), 10);  // the next paint is whole again
+    EXPECT_GT(pixelCount(screenshot(), cellsOf(0, 4), kRed), 10);  // the next paint is whole again
 }
 
 }  // namespace
