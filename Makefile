@@ -25,8 +25,6 @@ build: deps
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@cp resources/base.tnw $(BUILD)/bin/base.tnw
-	@[ -e $(BUILD)/bin/cfg.tnw ] || cp resources/cfg.tnw $(BUILD)/bin/cfg.tnw
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "No display to show the window on: start it under Xvfb with 'xvfb-run -a make run'."; exit 1; fi
 	@cd $(BUILD)/bin && ./tarnwell
