@@ -25,6 +25,9 @@ build: deps
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
+	@if [ -e $(BUILD)/bin/base.tnw ]; then \
+	  echo "$(BUILD)/bin/base.tnw is left from an older 'make run' and would keep the program on that copy."; \
+	  echo "Commands you added to it are at its end: note them, delete the file and run again."; exit 1; fi
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "No display to show the window on: start it under Xvfb with 'xvfb-run -a make run'."; exit 1; fi
 	@cd $(BUILD)/bin && ./tarnwell

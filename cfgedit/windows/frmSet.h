@@ -21,7 +21,8 @@ class TfrmSet : public QWidget {
     Q_OBJECT
 
 public:
-    // Reads the settings file into the editor, builds its rules and auto-loads.
+    // Reads the settings file into the editor, builds its rules and, unless told
+    // not to, opens the auto-load config.
     explicit TfrmSet(SettingsTarget& editor, AutoLoadAtStart autoLoad = AutoLoadAtStart::Open,
                      QWidget* parent = nullptr);
     // Writes the settings file once more, from the editor's current font.

@@ -17,10 +17,12 @@
 #include "AsciiCase.h"
 #include "Cp1251.h"
 #include "EntryCheck.h"
+#include "FileError.h"
 #include "FileSave.h"
 #include "FirstLine.h"
 #include "LineWrap.h"
 #include "NameMentions.h"
+#include "QtText.h"
 #include "SourceFile.h"
 
 namespace {
@@ -103,6 +105,9 @@ int main(int argc, char** argv) {
         }
         saveFileContents(std::filesystem::path(argv[2]), render(build.base(), LineWrap()));
         std::cout << build.base().size() << " entries written to " << argv[2] << "\n";
+    } catch (const FileError& e) {  // its text is Windows-1251, the terminal's UTF-8
+        std::cerr << "make_base: " << toQString(e.what()).toStdString() << "\n";
+        return 1;
     } catch (const std::exception& e) {
         std::cerr << "make_base: " << e.what() << "\n";
         return 1;
