@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QStringList>
 
 #include "QtColor.h"
@@ -49,6 +50,9 @@ std::optional<TColor> DialogServices::chooseColor(QWidget* parent, TColor initia
 std::optional<FontChoice> DialogServices::chooseFont(QWidget* parent, const FontChoice& initial) {
     QFont start(toQString(initial.name));
     if (initial.size > 0) start.setPointSize(initial.size);
+    // A name the system lacks (Courier New on Linux) would leave the dialog on
+    // its own default: start from the family the editor really shows.
+    start.setFamily(QFontInfo(start).family());
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, start, parent);
     if (!ok) return std::nullopt;

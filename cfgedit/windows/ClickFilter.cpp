@@ -15,7 +15,9 @@ void ClickFilter::install(QWidget* target, std::function<void()> onClick) {
 bool ClickFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && target_->rect().contains(mouse->position().toPoint()))
+        // A disabled field is seen, not used: its filter still gets the mouse.
+        if (target_->isEnabled() && mouse->button() == Qt::LeftButton &&
+            target_->rect().contains(mouse->position().toPoint()))
             guarded(onClick_);
     }
     return QObject::eventFilter(watched, event);

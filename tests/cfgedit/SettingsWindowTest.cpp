@@ -226,6 +226,8 @@ TEST_F(SettingsWindow, AutoLoadBoxAndPathField) {
     EXPECT_EQ(w.dialogs.titles.back(), w1251("Укажите конфиг для автозагрузки"));
     box("cbAutoLoad")->click();
     EXPECT_FALSE(path()->isEnabled());
+    w.click(path());
+    EXPECT_EQ(w.dialogs.titles.size(), 1u) << "a disabled path field asks for nothing";
 }
 
 TEST_F(SettingsWindow, AutoLoadPathMustFitTheSettingsFile) {
