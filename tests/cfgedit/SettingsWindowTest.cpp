@@ -228,6 +228,12 @@ TEST_F(SettingsWindow, AutoLoadBoxAndPathField) {
     EXPECT_FALSE(path()->isEnabled());
     w.click(path());
     EXPECT_EQ(w.dialogs.titles.size(), 1u) << "a disabled path field asks for nothing";
+    const QImage field = path()->grab().toImage();
+    int darkest = 255;
+    for (int y = 2; y < field.height() - 2; ++y)
+        for (int x = 2; x < field.width() - 2; ++x)
+            if (const QRgb pixel = field.pixel(x, y); qAlpha(pixel) == 255) darkest = std::min(darkest, qGray(pixel));
+    EXPECT_GT(darkest, 64) << "a disabled path is shown grey, not black";
 }
 
 TEST_F(SettingsWindow, AutoLoadPathMustFitTheSettingsFile) {
