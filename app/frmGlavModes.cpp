@@ -72,6 +72,7 @@ void TfrmGlav::enterSearchMode() {
     ui->txtInput->setText(toQString(cp1251::fromUtf8(glav::kKeyword)));
     moveTitle(ui->lblZagl, kTitleTopLowered, glav::kSearchTitle);
     ui->txtInput->selectAll();
+    ui->txtInput->setFocus();  // as in add mode: typing replaces the prompt
 }
 
 void TfrmGlav::ConfirmInput() {

@@ -81,6 +81,14 @@ TEST_F(GlavTest, StartsInLookupModeWithTheLayoutsGeometry) {
     EXPECT_EQ(QApplication::focusWidget(), input());
 }
 
+TEST_F(GlavTest, SearchModeTakesTheFocusFromTheList) {
+    type("cg");
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(list()->item(0)).center());
+    ASSERT_EQ(QApplication::focusWidget(), list());
+    click("btTipsFind");
+    EXPECT_EQ(QApplication::focusWidget(), input()) << "typing replaces the selected prompt";
+}
+
 TEST_F(GlavTest, ButtonsReachTheOtherWindowsThroughTheirHooks) {
     int editor = 0, about = 0;
     win->OnShowConfigEditor = [&] { ++editor; };
