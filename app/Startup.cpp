@@ -9,6 +9,7 @@
 #include "Fonts.h"
 #include "Guard.h"
 #include "QtText.h"
+#include "StandardTexts.h"
 #include "UserData.h"
 #include "frmAbout.h"
 #include "frmCfgView.h"
@@ -78,6 +79,7 @@ std::unique_ptr<AppWindows> startProgram(const QStringList& arguments) {
 }
 
 int runProgram(QApplication& app) {
+    installRussianStandardTexts(app);
     const std::unique_ptr<AppWindows> windows = startProgram(app.arguments());
     if (!windows) return 0;
     return app.exec();

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
-          xvfb xauth fonts-dejavu-core
+          xvfb xauth fonts-dejavu-core qt6-translations-l10n
           desktop-file-utils appstream shared-mime-info dpkg-dev
           g++-mingw-w64-x86-64 googletest wine64)
 missing=()
