@@ -31,14 +31,16 @@ std::optional<std::filesystem::path> chosenPath(const QString& path) {
 }  // namespace
 
 std::optional<std::filesystem::path> DialogServices::openFile(QWidget* parent, const std::string& title,
-                                                              const std::string& filter) {
-    return chosenPath(QFileDialog::getOpenFileName(parent, toQString(title), {}, qtFilter(filter)));
+                                                              const std::string& filter,
+                                                              const std::filesystem::path& startAt) {
+    return chosenPath(QFileDialog::getOpenFileName(parent, toQString(title), pathToQString(startAt), qtFilter(filter)));
 }
 
 std::optional<std::filesystem::path> DialogServices::saveFile(QWidget* parent, const std::string& title,
-                                                              const std::string& filter) {
-    return chosenPath(QFileDialog::getSaveFileName(parent, toQString(title), {}, qtFilter(filter), nullptr,
-                                                   QFileDialog::DontConfirmOverwrite));
+                                                              const std::string& filter,
+                                                              const std::filesystem::path& startAt) {
+    return chosenPath(QFileDialog::getSaveFileName(parent, toQString(title), pathToQString(startAt), qtFilter(filter),
+                                                   nullptr, QFileDialog::DontConfirmOverwrite));
 }
 
 std::optional<TColor> DialogServices::chooseColor(QWidget* parent, TColor initial) {

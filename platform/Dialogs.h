@@ -20,11 +20,14 @@ public:
     virtual ~DialogServices() = default;
     // filter in the framework's form: "Description|*.ext" pairs joined by '|'.
     // The chosen path keeps every character, also those Windows-1251 lacks.
+    // startAt: a file (its folder shown, its name offered) or a folder; may be empty.
     virtual std::optional<std::filesystem::path> openFile(QWidget* parent, const std::string& title,
-                                                          const std::string& filter);
+                                                          const std::string& filter,
+                                                          const std::filesystem::path& startAt);
     // Neither adds an extension nor asks before overwriting.
     virtual std::optional<std::filesystem::path> saveFile(QWidget* parent, const std::string& title,
-                                                          const std::string& filter);
+                                                          const std::string& filter,
+                                                          const std::filesystem::path& startAt);
     virtual std::optional<TColor> chooseColor(QWidget* parent, TColor initial);
     virtual std::optional<FontChoice> chooseFont(QWidget* parent, const FontChoice& initial);
 };

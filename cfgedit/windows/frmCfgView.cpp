@@ -128,6 +128,7 @@ void TfrmCfgView::OpenConfig(const std::filesystem::path& path) {
 
     setWindowTitle(toQString(cp1251::fromUtf8("Готово... ")) + pathToQString(path));
     showHint();
+    configFile_ = path;
 }
 
 void TfrmCfgView::BuildColorRules() {
@@ -182,18 +183,22 @@ void TfrmCfgView::linkSettingsWindow(std::function<void(const std::string&)> fon
 }
 
 void TfrmCfgView::btOpenClick() {
-    const auto path = dialogs().openFile(this, cp1251::fromUtf8("Открытие конфига"), "");
+    const auto path = dialogs().openFile(this, cp1251::fromUtf8("Открытие конфига"), "", configFile_);
     if (path) OpenConfig(*path);
 }
 
 void TfrmCfgView::btSaveClick() {
-    const auto path = dialogs().saveFile(this, cp1251::fromUtf8("Сохранение конфига"), "Quake 3 Arena .cfg file|*.cfg");
-    if (path) saveFileContents(*path, edit::text(*ui->memoView));
+    const auto path =
+        dialogs().saveFile(this, cp1251::fromUtf8("Сохранение конфига"), "Quake 3 Arena .cfg file|*.cfg", configFile_);
+    if (!path) return;
+    saveFileContents(*path, edit::text(*ui->memoView));
+    configFile_ = *path;
 }
 
 void TfrmCfgView::btNewClick() {
     edit::setText(*ui->memoView, "");
     setWindowTitle("");
+    configFile_ = configFile_.parent_path();  // a new text has no name yet, but the folder stays
 }
 
 void TfrmCfgView::btAddClick() {

@@ -2,6 +2,7 @@
 // The config editor: one config file in the colour memo, coloured by the rules
 // built from the command base, with the description of a clicked command.
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,4 +59,5 @@ private:
     EditorSettings settings_;  // rule colours and options as last applied
     std::function<void(const std::string&)> fontTaken_;
     std::function<void()> showSettings_;
+    std::filesystem::path configFile_;  // last opened or saved: where the file dialogs start
 };

@@ -200,7 +200,8 @@ void TfrmSet::lblCommentsColorClick() { pickRuleColor(ui->lblCommentsColor, Sett
 void TfrmSet::cbAutoLoadClick() { ui->txtAutoLoad->setEnabled(ui->cbAutoLoad->isChecked()); }
 
 void TfrmSet::txtAutoLoadClick() {
-    const auto path = dialogs().openFile(this, cp1251::fromUtf8("Укажите конфиг для автозагрузки"), "");
+    const auto path = dialogs().openFile(this, cp1251::fromUtf8("Укажите конфиг для автозагрузки"), "",
+                                         pathFromQString(ui->txtAutoLoad->text()));
     if (!path) return;
     const QString text = pathToQString(*path);
     if (fitsCp1251(text))

@@ -186,6 +186,21 @@ TEST_F(CfgView, SaveWritesTheTextByteForByte) {
     EXPECT_EQ(w.services.errors.size(), 1u);
 }
 
+TEST_F(CfgView, FileDialogsStartAtTheLastConfig) {
+    const auto button = [&](const char* name) { w.click(w.editorChild<QToolButton>(name)); };
+    open("a.cfg", "bind x y");
+    button("btSave");  // cancelled
+    EXPECT_EQ(w.dialogs.pathStarts.back(), std::filesystem::path(w.dir.path("a.cfg")));
+    w.dialogs.paths.push_back(w.dir.path("b.cfg"));
+    button("btSave");
+    button("btOpen");  // cancelled
+    EXPECT_EQ(w.dialogs.pathStarts.back(), std::filesystem::path(w.dir.path("b.cfg")));
+    button("btNew");
+    button("btSave");
+    EXPECT_EQ(w.dialogs.pathStarts.back(), std::filesystem::path(w.dir.path("b.cfg")).parent_path())
+        << "a new text has no name, but the folder stays";
+}
+
 TEST_F(CfgView, NewClearsTheTextAndTheCaption) {
     open("a.cfg", "bind x y");
     clickAt(1);

@@ -15,14 +15,17 @@ public:
     ScriptedDialogs() : previous_(setDialogs(this)) {}
     ~ScriptedDialogs() override { setDialogs(previous_); }
 
-    std::optional<std::filesystem::path> openFile(QWidget*, const std::string& title, const std::string&) override {
+    std::optional<std::filesystem::path> openFile(QWidget*, const std::string& title, const std::string&,
+                                                  const std::filesystem::path& startAt) override {
         titles.push_back(title);
+        pathStarts.push_back(startAt);
         return next(paths);
     }
-    std::optional<std::filesystem::path> saveFile(QWidget*, const std::string& title,
-                                                  const std::string& filter) override {
+    std::optional<std::filesystem::path> saveFile(QWidget*, const std::string& title, const std::string& filter,
+                                                  const std::filesystem::path& startAt) override {
         titles.push_back(title);
         filters.push_back(filter);
+        pathStarts.push_back(startAt);
         return next(paths);
     }
     std::optional<TColor> chooseColor(QWidget*, TColor initial) override {
@@ -39,6 +42,7 @@ public:
     std::deque<std::optional<FontChoice>> fontAnswers;
 
     std::vector<std::string> titles, filters;
+    std::vector<std::filesystem::path> pathStarts;
     std::vector<TColor> colorStarts;
     std::vector<FontChoice> fontStarts;
 
