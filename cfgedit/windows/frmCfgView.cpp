@@ -1,6 +1,7 @@
 #include "frmCfgView.h"
 
 #include <QDate>
+#include <QKeySequence>
 #include <QLocale>
 
 #include "CommandBase.h"
@@ -94,6 +95,10 @@ TfrmCfgView::~TfrmCfgView() = default;
 TColorMemo& TfrmCfgView::memoView() const { return *ui->memoView; }
 
 void TfrmCfgView::bindHandlers() {
+    // The usual keys for the three file buttons: they press the button itself.
+    ui->btNew->setShortcut(QKeySequence::New);
+    ui->btOpen->setShortcut(QKeySequence::Open);
+    ui->btSave->setShortcut(QKeySequence::Save);
     connect(ui->btNew, &QToolButton::clicked, this, [this] { guarded([this] { btNewClick(); }); });
     connect(ui->btOpen, &QToolButton::clicked, this, [this] { guarded([this] { btOpenClick(); }); });
     connect(ui->btSave, &QToolButton::clicked, this, [this] { guarded([this] { btSaveClick(); }); });

@@ -201,6 +201,23 @@ TEST_F(CfgView, FileDialogsStartAtTheLastConfig) {
         << "a new text has no name, but the folder stays";
 }
 
+TEST_F(CfgView, FileButtonsAnswerTheUsualKeys) {
+    w.editor().show();
+    w.editor().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.editor()));
+    open("a.cfg", "bind x y");
+    // A button's key presses it the way a click does, a moment later.
+    const auto press = [&](Qt::Key key, std::size_t dialogsAfter) {
+        QTest::keyClick(&w.memo(), key, Qt::ControlModifier);
+        return QTest::qWaitFor([&] { return w.dialogs.titles.size() == dialogsAfter; });
+    };
+    EXPECT_TRUE(press(Qt::Key_S, 1));
+    EXPECT_TRUE(press(Qt::Key_O, 2));
+    EXPECT_EQ(w.dialogs.titles, (std::vector<std::string>{w1251("Сохранение конфига"), w1251("Открытие конфига")}));
+    QTest::keyClick(&w.memo(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.memoText().empty(); }));
+}
+
 TEST_F(CfgView, NewClearsTheTextAndTheCaption) {
     open("a.cfg", "bind x y");
     clickAt(1);
