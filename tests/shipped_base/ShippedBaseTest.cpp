@@ -8,6 +8,7 @@
 #include "BaseLoader.h"
 #include "BaseLookup.h"
 #include "Cp1251.h"
+#include "EntryCheck.h"
 #include "EntryFacts.h"
 #include "NameMentions.h"
 #include "ValueCheck.h"
@@ -197,4 +198,17 @@ TEST_F(ShippedBase, ListsEveryGtvCommandWhosePurposeIsKnown) {
     for (int i = 1; i <= base.baseCount(); ++i)
         if (firstLine(base.entry(i)).find("GTV") != std::string::npos) found.insert(base.entry(i).cmd);
     EXPECT_EQ(found, known);
+}
+
+// A port variable that ioquake3 saves always and Quake3e only when changed.
+TEST(ShippedBaseSources, RefuseTwoSavingRulesInOneFlagLine) {
+    const auto problems = [](const char* flags) {
+        return checkFacts({"r_zProj",
+                           {"Переменная · ioquake3, Quake3e · рендерер", "Текст.", "По умолчанию: 64", flags},
+                           "ports.txt:1"})
+            .size();
+    };
+    EXPECT_EQ(problems("Флаги: сохраняется в конфиге; после vid_restart"), 0u);
+    EXPECT_EQ(problems("Флаги: сохраняется в конфиге, если отличается от умолчания"), 0u);
+    EXPECT_EQ(problems("Флаги: сохраняется в конфиге; сохраняется в конфиге, если отличается от умолчания"), 1u);
 }

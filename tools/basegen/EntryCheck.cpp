@@ -35,6 +35,14 @@ std::string defaultProblem(const EntryFacts& facts) {
     return {};
 }
 
+// "сохраняется в конфиге" and its Quake3e form "..., если отличается от
+// умолчания" are alternatives: both at once read as a contradiction. Where the
+// ports differ, the plain flag stays and the text tells the Quake3e rule.
+bool twoSavingRules(const EntryFacts& facts) {
+    return std::count_if(facts.flags.begin(), facts.flags.end(),
+                         [](const std::string& flag) { return flag.starts_with(fact::kArchived); }) > 1;
+}
+
 }  // namespace
 
 std::vector<std::string> checkBlock(const SourceEntry& block) {
@@ -58,6 +66,7 @@ std::vector<std::string> checkFacts(const SourceEntry& entry) {
     if (facts.variable && !facts.statesDefault) problems.push_back("variable without 'По умолчанию:'");
     if (!facts.variable && (facts.statesDefault || facts.range || !facts.values.empty() || !facts.bits.empty()))
         problems.push_back("a command with the fixed lines of a variable");
+    if (twoSavingRules(facts)) problems.push_back("saved always and saved only when changed, at once");
     if (facts.defaultValue) {
         const std::string problem = defaultProblem(facts);
         if (!problem.empty()) problems.push_back(problem + " (" + cp1251::toUtf8(*facts.defaultValue) + ")");
