@@ -210,8 +210,8 @@ const std::vector<std::string>& knownFlags() {
                                         fact::kAfterMapChange, fact::kAfterGameRestart, fact::kCommandLineOnly,
                                         fact::kCheat,          fact::kReadOnly};
         for (const char* utf8 :
-             {"сохраняется в конфиге, если отличается от умолчания", "только на сервере", "передаётся в userinfo",
-              "передаётся в serverinfo", "передаётся клиентам", "защищена от сервера и мода"})
+             {"сохраняется в конфиге, если отличается от умолчания", "только на сервере", "передается в userinfo",
+              "передается в serverinfo", "передается клиентам", "защищена от сервера и мода"})
             out.push_back(cp1251::fromUtf8(utf8));
         return out;
     }();

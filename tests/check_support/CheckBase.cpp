@@ -120,7 +120,7 @@ constexpr std::string_view kBase = R"([bind]
 Переменная · Quake 3 1.32 · клиент
 Имя игрока.
 По умолчанию: UnnamedPlayer
-Флаги: сохраняется в конфиге; передаётся в userinfo
+Флаги: сохраняется в конфиге; передается в userinfo
 )";
 
 }  // namespace

@@ -212,3 +212,13 @@ TEST(ShippedBaseSources, RefuseTwoSavingRulesInOneFlagLine) {
     EXPECT_EQ(problems("Флаги: сохраняется в конфиге, если отличается от умолчания"), 0u);
     EXPECT_EQ(problems("Флаги: сохраняется в конфиге; сохраняется в конфиге, если отличается от умолчания"), 1u);
 }
+
+// The description search compares letters as typed, and players type "е".
+TEST(ShippedBaseSources, RefuseTheLetterYo) {
+    const auto problems = [](const char* text) {
+        return checkBlock({"cg_fov", {"Переменная · Quake 3 1.32 · cgame", text}, "q3-cgame.txt:1"}).size();
+    };
+    EXPECT_EQ(problems("Угол обзора, еще шире."), 0u);
+    EXPECT_EQ(problems("Угол обзора, ещё шире."), 1u);
+    EXPECT_EQ(problems("ЁЖ"), 1u);
+}

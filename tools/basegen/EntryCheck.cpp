@@ -55,6 +55,9 @@ std::vector<std::string> checkBlock(const SourceEntry& block) {
             problems.push_back("line starts with '[' or a blank: " + line);
         if (cp1251::toUtf8(cp1251::fromUtf8(line)) != line)
             problems.push_back("not expressible in Windows-1251: " + line);
+        // Players search with "е": a word written with "ё" would not be found.
+        if (line.find("ё") != std::string::npos || line.find("Ё") != std::string::npos)
+            problems.push_back("'ё' where the search expects 'е': " + line);
     }
     return problems;
 }
