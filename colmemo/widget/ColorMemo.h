@@ -10,6 +10,7 @@
 
 #include "Colors.h"
 #include "EditPositions.h"
+#include "GlyphReach.h"
 #include "KeyDrawEvent.h"
 #include "MemoCaret.h"
 #include "PaintedLines.h"
@@ -128,6 +129,7 @@ private:
     EditPositions positions_{*this};
     TPaintedLines painted_;  // what that paint covers
     TShapedLines shaped_;
+    TGlyphReaches reaches_;
     TCoveredText covered_;  // what this paint drew other than in the font colour
     TKeyDescrList FKeyList{100};
     TKeyRange keyRange_;

@@ -33,7 +33,8 @@ void TColorMemo::paintEvent(QPaintEvent* e) {
     positions_.reset();
     watchText();
     shaped_.check(font(), tabStopDistance());
-    painted_.find(*this, positions_, shaped_, e->rect(), QFontMetricsF(font()).maxWidth());
+    painted_.find(*this, positions_, shaped_, e->rect(), QFontMetricsF(font()).maxWidth(),
+                  reaches_.of(font(), edit::lineHeight(*this)));
     paintEditControl(e->rect());  // background and selection: its text colour is transparent
     QPainter painter(viewport());
     painter.setFont(font());
@@ -41,7 +42,9 @@ void TColorMemo::paintEvent(QPaintEvent* e) {
     covered_.Clear();
     try {
         const TSavedCanvas saved(painter);  // handlers may change the canvas
-        RedrawColors(this, caretLineRect().contains(e->rect()));
+        // The caret line's pass colours no other line, not even the glyphs of
+        // one that reach into its box.
+        RedrawColors(this, caretLineRect().contains(e->rect()) && painted_.lines().size() <= 1);
     } catch (const std::exception& error) {
         // No modal box inside a paint: it comes right after.
         QTimer::singleShot(0, this, [message = std::string(error.what())] { services().showError(message); });
