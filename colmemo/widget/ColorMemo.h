@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Colors.h"
@@ -111,6 +112,7 @@ private:
     void noteInputs(bool caretLineOnly, TPassInputs& inputs);
     void watchText();
     void findRuns(const TPassInputs& inputs);
+    std::pair<int, int> caretLines() const;
     TScanExtent findScanExtent(bool caretLineOnly);
     const char* copyScannedText(const TScanExtent& extent, int caretLine);
     int produceKeys(const char* FromPos, int limit, int selStart, int selLength);
