@@ -1,6 +1,7 @@
 // The colour memo on the offscreen platform: typing in a small and a large
 // coloured config and in a screen of long lines (a character, and a line break
-// that moves every line below), and a full repaint against a bare edit control.
+// that moves every line below; also in a font whose glyphs reach past their
+// line's box), and a full repaint against a bare edit control.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,8 +18,9 @@ constexpr int kScreenLines = 50;
 
 // The caret at column of line, which is shown in the middle of the screen.
 void typeKey(benchmark::State& state, const std::string& text, int line, int column, Qt::Key key = Qt::Key_X,
-             const QString& typed = "x") {
+             const QString& typed = "x", int pointSize = 10) {
     auto memo = colouredMemo(text, kScreenLines);
+    memo->setFont(QFont("DejaVu Sans Mono", pointSize));
     memo->verticalScrollBar()->setValue(line - kScreenLines / 2);
     edit::setSelection(*memo, edit::lineIndex(*memo, line) + column, 0);
     idle();
@@ -40,6 +42,11 @@ void BM_TypeCharSmallConfig(benchmark::State& state) { typeKey(state, benchConfi
 constexpr int kLongLine = 10000;
 void BM_TypeCharLongLines(benchmark::State& state) {
     typeKey(state, benchLongLines(kScreenLines, kLongLine), kScreenLines / 2, kLongLine / 2);
+}
+// Its Cyrillic capitals with accents reach above the line: a paint of the
+// caret's line also draws the line below.
+void BM_TypeCharLongLinesReachingFont(benchmark::State& state) {
+    typeKey(state, benchLongLines(kScreenLines, kLongLine), kScreenLines / 2, kLongLine / 2, Qt::Key_X, "x", 11);
 }
 void BM_NewLineLongLines(benchmark::State& state) {
     typeKey(state, benchLongLines(kScreenLines, kLongLine), kScreenLines / 2, kLongLine / 2, Qt::Key_Return, "\r");
@@ -64,6 +71,7 @@ void BM_PlainRepaint(benchmark::State& state) {
 BENCHMARK(BM_TypeCharLargeConfig)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypeCharSmallConfig)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypeCharLongLines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TypeCharLongLinesReachingFont)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NewLineLongLines)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainRepaint)->Unit(benchmark::kMicrosecond);

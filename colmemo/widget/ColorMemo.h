@@ -6,10 +6,12 @@
 #include <QPointer>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Colors.h"
 #include "EditPositions.h"
+#include "GlyphReach.h"
 #include "KeyDrawEvent.h"
 #include "MemoCaret.h"
 #include "PaintedLines.h"
@@ -110,6 +112,7 @@ private:
     void noteInputs(bool caretLineOnly, TPassInputs& inputs);
     void watchText();
     void findRuns(const TPassInputs& inputs);
+    std::pair<int, int> caretLines() const;
     TScanExtent findScanExtent(bool caretLineOnly);
     const char* copyScannedText(const TScanExtent& extent, int caretLine);
     int produceKeys(const char* FromPos, int limit, int selStart, int selLength);
@@ -128,6 +131,7 @@ private:
     EditPositions positions_{*this};
     TPaintedLines painted_;  // what that paint covers
     TShapedLines shaped_;
+    TGlyphReaches reaches_;
     TCoveredText covered_;  // what this paint drew other than in the font colour
     TKeyDescrList FKeyList{100};
     TKeyRange keyRange_;

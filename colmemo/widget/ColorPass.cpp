@@ -5,7 +5,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 #include <cstring>
+#include <tuple>
 
 #include "ColorMemo.h"
 #include "EditQueries.h"
@@ -33,7 +35,8 @@ void TColorMemo::paintEvent(QPaintEvent* e) {
     positions_.reset();
     watchText();
     shaped_.check(font(), tabStopDistance());
-    painted_.find(*this, positions_, shaped_, e->rect(), QFontMetricsF(font()).maxWidth());
+    painted_.find(*this, positions_, shaped_, e->rect(), QFontMetricsF(font()).maxWidth(),
+                  reaches_.of(font(), edit::lineHeight(*this)));
     paintEditControl(e->rect());  // background and selection: its text colour is transparent
     QPainter painter(viewport());
     painter.setFont(font());
@@ -108,9 +111,20 @@ void TColorMemo::findRuns(const TPassInputs& inputs) {
     runsKept_ = keepable();
 }
 
+// The caret's line and the lines this paint draws next to it: those whose
+// glyphs reach into its box show there in their own colours.
+std::pair<int, int> TColorMemo::caretLines() const {
+    int first = GetCaretLine(), last = first;
+    for (const TPaintedLine& line : painted_.lines()) {
+        first = std::min(first, line.place.block.blockNumber());
+        last = std::max(last, line.place.block.blockNumber());
+    }
+    return {first, last - first + 1};
+}
+
 TScanExtent TColorMemo::findScanExtent(bool caretLineOnly) {
-    const int first = caretLineOnly ? GetCaretLine() : GetFirstVisibleLine();
-    const int count = caretLineOnly ? 1 : edit::listLineCount(*this) - first;
+    int first = GetFirstVisibleLine(), count = edit::listLineCount(*this) - first;
+    if (caretLineOnly) std::tie(first, count) = caretLines();
     // Spans may begin up to KeyMaxHeight - 1 lines above the first line; the
     // scan never starts below it, whatever the rule says.
     const int above = colorRules_.Count() > 0 ? colorRules_.Items(0).KeyMaxHeight - 1 : 0;

@@ -69,7 +69,7 @@ void TPaintedLine::drawGlyphs(QPainter& canvas, int first, int last) const {
 }
 
 void TPaintedLines::find(const QPlainTextEdit& memo, EditPositions& positions, TShapedLines& shaped, QRect painted,
-                         qreal overhang) {
+                         qreal overhang, TGlyphReach reach) {
     lines_.clear();
     const std::vector<BlockSpan> selections = selectedBlocks(memo);
     const int height = edit::lineHeight(memo);
@@ -81,8 +81,8 @@ void TPaintedLines::find(const QPlainTextEdit& memo, EditPositions& positions, T
         if (layout.lineCount() == 0) return;
         const QTextLine line = layout.lineAt(0);  // no wrap: one line a block
         const int top = qRound(place.origin.y() + line.y());
-        if (top > painted.bottom()) return;
-        if (top + height <= painted.top()) continue;
+        if (top - reach.above > painted.bottom()) return;
+        if (top + height + reach.below <= painted.top()) continue;
         const int end = start + place.block.length() - 1;
         const int last = end + (place.block.next().isValid() ? 1 : 0);
         const int number = place.block.blockNumber();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "EditPositions.h"
+#include "GlyphReach.h"
 
 class QPainter;
 class QPlainTextEdit;
@@ -37,9 +38,10 @@ struct TPaintedLine {
 
 class TPaintedLines {
 public:
-    // Glyphs may reach past their own cells by overhang pixels.
-    void find(const QPlainTextEdit& memo, EditPositions& positions, TShapedLines& shaped, QRect painted,
-              qreal overhang);
+    // Glyphs may reach past their own cells by overhang pixels, and past their
+    // line's box by reach: a line is painted where its glyphs may show.
+    void find(const QPlainTextEdit& memo, EditPositions& positions, TShapedLines& shaped, QRect painted, qreal overhang,
+              TGlyphReach reach);
     const std::vector<TPaintedLine>& lines() const { return lines_; }
 
 private:

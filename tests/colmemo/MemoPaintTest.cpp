@@ -41,6 +41,13 @@ protected:
         EXPECT_EQ(pixelCount(shot, cells, loser), 0);
         EXPECT_GT(pixelCount(shot, cells, winner), 10);
     }
+    // What a paint of part alone shows there.
+    QImage paintedAlone(QRect part) {
+        QImage painted(memo.viewport()->size(), QImage::Format_RGB32);
+        painted.fill(Qt::magenta);
+        memo.viewport()->render(&painted, part.topLeft(), QRegion(part));
+        return painted.copy(part);
+    }
 };
 
 TEST_F(MemoPaint, KeywordInItsColourOverABlackMemo) {
@@ -123,11 +130,48 @@ TEST_F(MemoPaint, PartOfTheScreenPaintsAsTheWhole) {
         const int j = int(edit::text(memo).find('j', edit::charFromPos(memo, QPoint(150, h / 2)).charIndex));
         const QPoint jAt = edit::posFromChar(memo, j);
         for (const QRect part : {QRect(101, 3, 1, h), QRect(57, h / 2, 7, h), QRect(0, 0, 3, 3 * h),
-                                 QRect(203, h, 90, 2), QRect(jAt.x() - 3, jAt.y(), 3, h)}) {
-            QImage painted(memo.viewport()->size(), QImage::Format_RGB32);
-            painted.fill(Qt::magenta);
-            memo.viewport()->render(&painted, part.topLeft(), QRegion(part));
-            EXPECT_EQ(painted.copy(part), whole.copy(part)) << family << " " << part.x() << "," << part.y();
+                                 QRect(203, h, 90, 2), QRect(jAt.x() - 3, jAt.y(), 3, h)})
+            EXPECT_EQ(paintedAlone(part), whole.copy(part)) << family << " " << part.x() << "," << part.y();
+    }
+}
+
+// Glyphs may reach past their line's box: an underscore below the font's
+// descent shows in the next line's, an accent above the ascent in the line
+// before. Coloured or not, they show as the edit control draws them, and a
+// paint of one line's box (the caret's line, after a click or a key) keeps
+// what its neighbours' glyphs show there, in their colours.
+TEST_F(MemoPaint, GlyphsReachingPastTheirLineShowInEveryPaint) {
+    const std::string text =
+        w1251("cg_fov 110 // abc_def_ghi\r\ncl_maxpackets 30\r\nabc_def_ghi cg_drawcrosshair 1\r\nЁЙ cg_fov\r\nbind");
+    const auto names = [](const std::string& colour) {
+        return TStrings{"cg_fov;" + colour, "cl_maxpackets;" + colour, "cg_drawcrosshair;" + colour};
+    };
+    addRule(dtKeyShow, "", 1).Keywords() = names("white");
+    TColorRule& red = addRule(dtKeyShow, "", 1);
+    red.Keywords() = names("red");
+    std::vector<QFont> fonts{QFont()};
+    for (QFont::HintingPreference hinting : {QFont::PreferDefaultHinting, QFont::PreferNoHinting})
+        for (int size = 8; size <= 16; ++size) {
+            fonts.emplace_back("DejaVu Sans Mono", size);
+            fonts.back().setHintingPreference(hinting);
+        }
+    for (const QFont& font : fonts) {
+        const std::string what = font.family().toStdString() + " " + std::to_string(font.pointSize()) + " " +
+                                 std::to_string(font.hintingPreference());
+        memo.setFont(font);
+        BareEdit bare(memo, text);
+        setText(text);
+        memo.clearFocus();
+        red.Enabled = false;
+        EXPECT_EQ(screenshot(), bare.screenshot()) << what;
+        red.Enabled = true;
+        const QImage whole = screenshot().convertToFormat(QImage::Format_RGB32);
+        ASSERT_GT(pixelCount(whole, cellsOf(0, 6), kRed), 10) << what;
+        for (int line = 0; line < 5; ++line) {
+            const int start = edit::lineIndex(memo, line);
+            edit::setSelection(memo, start, 0);
+            const QRect box(0, edit::posFromChar(memo, start).y(), memo.viewport()->width(), edit::lineHeight(memo));
+            EXPECT_EQ(paintedAlone(box), whole.copy(box)) << what << ", line " << line;
         }
     }
 }
