@@ -203,7 +203,9 @@ void TfrmCfgView::btSaveClick() {
 void TfrmCfgView::btNewClick() {
     edit::setText(*ui->memoView, "");
     setWindowTitle("");
-    configFile_ = configFile_.parent_path();  // a new text has no name yet, but the folder stays
+    // A new text has no name yet, but the folder stays (also after a second "Новый").
+    std::error_code noFolder;
+    if (!std::filesystem::is_directory(configFile_, noFolder)) configFile_ = configFile_.parent_path();
 }
 
 void TfrmCfgView::btAddClick() {

@@ -199,6 +199,10 @@ TEST_F(CfgView, FileDialogsStartAtTheLastConfig) {
     button("btSave");
     EXPECT_EQ(w.dialogs.pathStarts.back(), std::filesystem::path(w.dir.path("b.cfg")).parent_path())
         << "a new text has no name, but the folder stays";
+    button("btNew");
+    button("btSave");
+    EXPECT_EQ(w.dialogs.pathStarts.back(), std::filesystem::path(w.dir.path("b.cfg")).parent_path())
+        << "and stays after a second new text";
 }
 
 TEST_F(CfgView, FileButtonsAnswerTheUsualKeys) {
