@@ -35,6 +35,8 @@ const std::string kMeaningDash = cp1251::fromUtf8(" — ");
 const std::string kNoDefault = cp1251::fromUtf8("—");  // worked out at run time, or gone
 const std::string kItemSeparator = "; ";
 const std::string kContinuation = "  ";
+const std::string kBlockStart = cp1251::fromUtf8("В ");
+const std::string kOriginSeparator = ", ";
 
 std::string_view firstLine(std::string_view text) { return text.substr(0, text.find("\r\n")); }
 
@@ -55,14 +57,33 @@ std::vector<std::string_view> splitLines(std::string_view tip) {
     return lines;
 }
 
-std::vector<std::string_view> splitItems(std::string_view text) {
+std::vector<std::string_view> split(std::string_view text, std::string_view separator) {
     std::vector<std::string_view> items;
     for (;;) {
-        const size_t at = text.find(kItemSeparator);
+        const size_t at = text.find(separator);
         items.push_back(text.substr(0, at));
         if (at == std::string_view::npos) return items;
-        text.remove_prefix(at + kItemSeparator.size());
+        text.remove_prefix(at + separator.size());
     }
+}
+
+std::vector<std::string_view> splitItems(std::string_view text) { return split(text, kItemSeparator); }
+
+std::optional<std::vector<Origin>> originsOf(std::string_view list) {
+    std::vector<Origin> origins;
+    for (std::string_view name : split(list, kOriginSeparator)) {
+        const auto origin = originNamed(name);
+        if (!origin) return std::nullopt;
+        origins.push_back(*origin);
+    }
+    return origins;
+}
+
+// "Kind · Origin, Origin[ · module]"; nothing readable on a user's own first line.
+std::vector<Origin> entryOrigins(std::string_view line) {
+    if (!namesKind(line)) return {};
+    line.remove_prefix(line.find(kKindEnd) + kKindEnd.size());
+    return originsOf(line.substr(0, line.find(kKindEnd))).value_or(std::vector<Origin>{});
 }
 
 // "VALUE" or "VALUE (note)"; the note is free text.
@@ -228,24 +249,56 @@ bool EntryFacts::valuesOpen() const {
     });
 }
 
-EntryFacts readEntryFacts(std::string_view tip) {
-    EntryFacts facts;
+std::optional<std::vector<Origin>> originBlockHeader(std::string_view line) {
+    if (!line.starts_with(kBlockStart) || !line.ends_with(':')) return std::nullopt;
+    return originsOf(line.substr(kBlockStart.size(), line.size() - kBlockStart.size() - 1));
+}
+
+const EntryFacts& EntryFactsByOrigin::forGame(const GameProfile& game) const {
+    const auto blockOf = [&](std::optional<Origin> origin) -> const EntryFacts* {
+        for (const OriginBlock& block : blocks)
+            if (origin && std::find(block.origins.begin(), block.origins.end(), *origin) != block.origins.end())
+                return &block.facts;
+        return nullptr;
+    };
+    if (const EntryFacts* mod = blockOf(originOf(game.mod))) return *mod;
+    if (const EntryFacts* engine = blockOf(originOf(game.engine))) return *engine;
+    return first;
+}
+
+EntryFactsByOrigin readEntryFactsByOrigin(std::string_view tip) {
+    EntryFactsByOrigin all;
     const std::vector<std::string_view> lines = splitLines(tip);
-    if (lines.empty()) return facts;
-    facts.variable = lines.front().starts_with(kVariable);
-    FactReader reader(facts);
+    if (lines.empty()) return all;
+    all.first.variable = lines.front().starts_with(kVariable);
+    all.first.origins = entryOrigins(lines.front());
+    std::optional<FactReader> reader(std::in_place, all.first);
     for (size_t i = 1; i < lines.size(); ++i) {
+        if (auto origins = originBlockHeader(lines[i])) {
+            all.blocks.push_back({std::move(*origins), {}});
+            EntryFacts& facts = all.blocks.back().facts;
+            facts.variable = all.first.variable;
+            facts.origins = all.first.origins;
+            reader.emplace(facts);
+            continue;
+        }
         for (const std::string* prefix : {&kDefault, &kRange, &kValues, &kBits, &kFlags}) {
             if (!lines[i].starts_with(*prefix)) continue;
             std::string text(lines[i].substr(prefix->size()));
             while (i + 1 < lines.size() && lines[i + 1].starts_with(kContinuation))
                 text += " " + std::string(lines[++i].substr(kContinuation.size()));
             text.erase(0, text.find_first_not_of(' '));
-            reader.read(*prefix, text);
+            reader->read(*prefix, text);
             break;
         }
     }
-    return facts;
+    return all;
+}
+
+EntryFacts readEntryFacts(std::string_view tip) { return readEntryFactsByOrigin(tip).first; }
+
+EntryFacts readEntryFacts(std::string_view tip, const GameProfile& game) {
+    return readEntryFactsByOrigin(tip).forGame(game);
 }
 
 std::string_view summaryLine(std::string_view tip) {

@@ -6,12 +6,16 @@
 //             a KEY in angle brackets, "<путь>", stands for values of a form)
 //   Биты: 1 — meaning; 2 — meaning; ...              (any sum of them)
 //   Флаги: flag; flag; ...                           (fixed vocabulary)
-// A fixed line may go on over lines that start with two blanks. All text is
-// Windows-1251, as the base holds it.
+// A fixed line may go on over lines that start with two blanks. Where an
+// engine or mod differs, its own fixed lines follow a line naming it,
+// "В Quake3e:" or "В ioquake3, Quake3e:"; those replace the first ones for
+// that origin. All text is Windows-1251, as the base holds it.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "GameProfile.h"
 
 struct ValueRange {
     std::optional<double> min;
@@ -28,6 +32,7 @@ struct ValueChoice {
 
 struct EntryFacts {
     bool variable = false;                    // the first line names the kind "Переменная"
+    std::vector<Origin> origins;              // named on the first line, in its order
     bool statesDefault = false;               // has the default's line, "—" too
     std::optional<std::string> defaultValue;  // none for "—"
     std::optional<ValueRange> range;
@@ -43,7 +48,27 @@ struct EntryFacts {
     bool valuesOpen() const;
 };
 
+// One origin's own fixed lines.
+struct OriginBlock {
+    std::vector<Origin> origins;  // named on the line that opens the block
+    EntryFacts facts;             // kind and origins are the entry's
+};
+
+struct EntryFactsByOrigin {
+    EntryFacts first;  // before any origin's line: the first origin's, or all origins' alike
+    std::vector<OriginBlock> blocks;
+
+    // The block of the game's mod, else of its engine, else the first.
+    const EntryFacts& forGame(const GameProfile& game) const;
+};
+
+EntryFactsByOrigin readEntryFactsByOrigin(std::string_view tip);
+// The first fixed lines only.
 EntryFacts readEntryFacts(std::string_view tip);
+EntryFacts readEntryFacts(std::string_view tip, const GameProfile& game);
+
+// The origins a line "В ORIGIN, ORIGIN:" opens a block for; nothing for any other line.
+std::optional<std::vector<Origin>> originBlockHeader(std::string_view line);
 
 // The line the description's own text starts with: the one after the kind's
 // line ("Команда · ..." / "Переменная · ..."), or the first line of an entry

@@ -118,4 +118,61 @@ TEST(EntryFacts, SummaryLineFollowsTheKindLine) {
         EXPECT_EQ(summaryLine(w1251(c.tip)), w1251(c.summary)) << c.tip;
 }
 
+// com_maxfps as the base tells it: 1.32's own lines, then Quake3e's and a mod's.
+const char* const kPerOrigin =
+    "Переменная · Quake 3 1.32, ioquake3, Quake3e, CPMA · движок\r\nТекст.\r\n"
+    "По умолчанию: 85\r\nДиапазон: 0–1000\r\nФлаги: сохраняется в конфиге\r\nПример: seta x 1\r\n"
+    "В Quake3e:\r\nПо умолчанию: 125\r\nДиапазон: 0–1000\r\n"
+    "В CPMA:\r\nПо умолчанию: 0\r\nЗначения: 0 — нет;\r\n  1 — да\r\nФлаги: только для чтения\r\n";
+
+TEST(EntryFacts, EachOriginHasItsOwnBlock) {
+    const EntryFactsByOrigin all = readEntryFactsByOrigin(w1251(kPerOrigin));
+    EXPECT_EQ(all.first.origins, (std::vector{Origin::Quake3, Origin::Ioquake3, Origin::Quake3e, Origin::Cpma}));
+    EXPECT_EQ(all.first.defaultValue, "85");
+    ASSERT_EQ(all.blocks.size(), 2u);
+    EXPECT_EQ(all.blocks[0].origins, std::vector{Origin::Quake3e});
+    for (const OriginBlock& block : all.blocks) {
+        EXPECT_TRUE(block.facts.variable);
+        EXPECT_TRUE(block.facts.problems.empty());
+    }
+    struct Case {
+        GameProfile game;
+        const char* defaultValue;
+        bool saved;
+    };
+    // The mod's block wins over the engine's; a game with neither reads the first lines.
+    for (const Case& c :
+         {Case{{Engine::Quake3, Mod::Baseq3}, "85", true}, Case{{Engine::Ioquake3, Mod::Osp}, "85", true},
+          Case{{Engine::Quake3e, Mod::Baseq3}, "125", false}, Case{{Engine::Quake3e, Mod::Cpma}, "0", false},
+          Case{{Engine::Quake3, Mod::Cpma}, "0", false}}) {
+        const EntryFacts facts = readEntryFacts(w1251(kPerOrigin), c.game);
+        EXPECT_EQ(facts.defaultValue, c.defaultValue)
+            << static_cast<int>(c.game.engine) << static_cast<int>(c.game.mod);
+        EXPECT_EQ(facts.hasFlag(fact::kArchived), c.saved) << c.defaultValue;
+    }
+    EXPECT_EQ(readEntryFacts(w1251(kPerOrigin), {Engine::Quake3, Mod::Cpma}).values.size(), 2u);
+}
+
+TEST(EntryFacts, OnlyALineOfKnownOriginsOpensABlock) {
+    struct Case {
+        const char* line;
+        bool opens;
+    };
+    for (const Case& c : {Case{"В Quake3e:", true}, Case{"В ioquake3, Quake3e:", true}, Case{"В Team Arena:", true},
+                          Case{"В Quake3e: сохраняется иначе", false}, Case{"В Quake3e", false},
+                          Case{"В Quake 3e:", false}, Case{"В ioquake3 и Quake3e:", false}, Case{"В :", false}})
+        EXPECT_EQ(originBlockHeader(w1251(c.line)).has_value(), c.opens) << c.line;
+    // A text line that only starts like one stays text: the first lines keep their default.
+    EXPECT_EQ(factsOf("Переменная · Quake3e\r\nВ Quake3e: иначе.\r\nПо умолчанию: 1\r\n").defaultValue, "1");
+}
+
+TEST(EntryFacts, ABlockChecksItsOwnLines) {
+    const EntryFactsByOrigin all = readEntryFactsByOrigin(
+        w1251("Переменная · Quake 3 1.32, OSP\r\nПо умолчанию: 1\r\nФлаги: только при sv_cheats 1\r\n"
+              "В OSP:\r\nФлаги: сохраняется в конфиге\r\nПо умолчанию: 1\r\n"));
+    EXPECT_TRUE(all.first.problems.empty());
+    ASSERT_EQ(all.blocks.size(), 1u);
+    EXPECT_FALSE(all.blocks[0].facts.problems.empty()) << "out of order inside the block";
+}
+
 }  // namespace

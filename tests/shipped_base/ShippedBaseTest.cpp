@@ -213,6 +213,23 @@ TEST(ShippedBaseSources, RefuseTwoSavingRulesInOneFlagLine) {
     EXPECT_EQ(problems("Флаги: сохраняется в конфиге; сохраняется в конфиге, если отличается от умолчания"), 1u);
 }
 
+// Each origin's block holds its own facts, under a line naming origins the entry has
+// (the ports and the mods have every 1.32 name).
+TEST(ShippedBaseSources, CheckEachOriginsBlock) {
+    const auto problems = [](std::vector<std::string> block, const char* first = "Переменная · ioquake3, Quake3e") {
+        std::vector<std::string> lines = {first, "Текст.", "По умолчанию: 85", "Диапазон: 0–1000"};
+        lines.insert(lines.end(), block.begin(), block.end());
+        return checkFacts({"com_maxfps", lines, "q3-server.txt:1"}).size();
+    };
+    EXPECT_EQ(problems({"В Quake3e:", "По умолчанию: 125", "Диапазон: 0–1000"}), 0u);
+    EXPECT_EQ(problems({"В Quake3e:", "По умолчанию: 1250", "Диапазон: 0–1000"}), 1u) << "default outside its range";
+    EXPECT_EQ(problems({"В Quake3e:", "Диапазон: 0–1000"}), 1u) << "a variable's block without its default";
+    EXPECT_EQ(problems({"В CPMA:", "По умолчанию: 1"}), 1u) << "an origin the entry does not have";
+    EXPECT_EQ(problems({"В CPMA:", "По умолчанию: 1"}, "Переменная · Quake 3 1.32 · cgame"), 0u);
+    EXPECT_EQ(problems({"В Quake3e:", "Текст.", "По умолчанию: 125"}), 1u) << "header not followed by fixed lines";
+    EXPECT_EQ(problems({"В Quake 3e:"}), 1u) << "a misspelt origin";
+}
+
 // The description search compares letters as typed, and players type "е".
 TEST(ShippedBaseSources, RefuseTheLetterYo) {
     const auto problems = [](const char* text) {

@@ -43,6 +43,49 @@ bool twoSavingRules(const EntryFacts& facts) {
                          [](const std::string& flag) { return flag.starts_with(fact::kArchived); }) > 1;
 }
 
+std::vector<std::string> checkOneBlock(const EntryFacts& facts, const std::string& label) {
+    std::vector<std::string> problems;
+    for (const std::string& problem : facts.problems) problems.push_back(label + cp1251::toUtf8(problem));
+    if (facts.variable && !facts.statesDefault) problems.push_back(label + "variable without 'По умолчанию:'");
+    if (!facts.variable && (facts.statesDefault || facts.range || !facts.values.empty() || !facts.bits.empty()))
+        problems.push_back(label + "a command with the fixed lines of a variable");
+    if (twoSavingRules(facts)) problems.push_back(label + "saved always and saved only when changed, at once");
+    if (facts.defaultValue) {
+        const std::string problem = defaultProblem(facts);
+        if (!problem.empty()) problems.push_back(label + problem + " (" + cp1251::toUtf8(*facts.defaultValue) + ")");
+    }
+    return problems;
+}
+
+// The ports and the mods build on 1.32, so any of them may differ on a 1.32 name.
+bool hasOrigin(const EntryFacts& first, Origin origin) {
+    const auto named = [&](Origin o) {
+        return std::find(first.origins.begin(), first.origins.end(), o) != first.origins.end();
+    };
+    return named(origin) || named(Origin::Quake3);
+}
+
+bool isFixedLine(const std::string& utf8) {
+    for (const char* prefix : {"По умолчанию:", "Диапазон:", "Значения:", "Биты:", "Флаги:"})
+        if (utf8.starts_with(prefix)) return true;
+    return false;
+}
+
+// A line that opens an origin's block is followed by its fixed lines; one that
+// only looks like it ("В Quake 3e:") is a misspelt origin, not text.
+std::vector<std::string> checkBlockLines(const SourceEntry& entry) {
+    std::vector<std::string> problems;
+    for (size_t i = 1; i < entry.lines.size(); ++i) {
+        const std::string& line = entry.lines[i];
+        const bool opens = originBlockHeader(cp1251::fromUtf8(line)).has_value();
+        if (opens && (i + 1 == entry.lines.size() || !isFixedLine(entry.lines[i + 1])))
+            problems.push_back("'" + line + "' is not followed by the origin's fixed lines");
+        if (!opens && line.starts_with("В ") && line.ends_with(":"))
+            problems.push_back("'" + line + "' names no known origins (В ORIGIN, ORIGIN:)");
+    }
+    return problems;
+}
+
 }  // namespace
 
 std::vector<std::string> checkBlock(const SourceEntry& block) {
@@ -63,16 +106,18 @@ std::vector<std::string> checkBlock(const SourceEntry& block) {
 }
 
 std::vector<std::string> checkFacts(const SourceEntry& entry) {
-    const EntryFacts facts = readEntryFacts(tipOf(entry));
-    std::vector<std::string> problems;
-    for (const std::string& problem : facts.problems) problems.push_back(cp1251::toUtf8(problem));
-    if (facts.variable && !facts.statesDefault) problems.push_back("variable without 'По умолчанию:'");
-    if (!facts.variable && (facts.statesDefault || facts.range || !facts.values.empty() || !facts.bits.empty()))
-        problems.push_back("a command with the fixed lines of a variable");
-    if (twoSavingRules(facts)) problems.push_back("saved always and saved only when changed, at once");
-    if (facts.defaultValue) {
-        const std::string problem = defaultProblem(facts);
-        if (!problem.empty()) problems.push_back(problem + " (" + cp1251::toUtf8(*facts.defaultValue) + ")");
+    const std::string tip = tipOf(entry);
+    const EntryFactsByOrigin all = readEntryFactsByOrigin(tip);
+    std::vector<std::string> problems = checkOneBlock(all.first, "");
+    for (const OriginBlock& block : all.blocks) {
+        std::string label = "block 'В";
+        for (Origin origin : block.origins) label += " " + originName(origin);
+        label += "': ";
+        for (const std::string& problem : checkOneBlock(block.facts, label)) problems.push_back(problem);
+        for (Origin origin : block.origins)
+            if (!hasOrigin(all.first, origin))
+                problems.push_back(label + originName(origin) + " is not an origin of the first line");
     }
+    for (const std::string& problem : checkBlockLines(entry)) problems.push_back(problem);
     return problems;
 }
