@@ -171,6 +171,139 @@ TEST_F(ShippedBase, FixedLinesReadAsAProgramReadsThem) {
     EXPECT_GT(flagged, 400);
 }
 
+const GameProfile kQuake3{};
+const GameProfile kIoquake3{Engine::Ioquake3, Mod::Baseq3};
+const GameProfile kQuake3e{Engine::Quake3e, Mod::Baseq3};
+const GameProfile kOsp{Engine::Quake3, Mod::Osp};
+const GameProfile kCpma{Engine::Quake3e, Mod::Cpma};
+const GameProfile kDefrag{Engine::Quake3e, Mod::Defrag};
+
+// What the config check learns of a name for the game a config is for.
+struct GameFacts {
+    const char* name;
+    GameProfile game;
+    const char* defaultValue;
+    std::vector<const char*> accepted;
+    std::vector<const char*> refused;
+    std::vector<const char*> flags;       // UTF-8
+    std::vector<const char*> notFlags;    // UTF-8
+};
+
+TEST_F(ShippedBase, EachEngineAndModHasItsOwnFacts) {
+    const char* saved = "сохраняется в конфиге";
+    const char* savedIfChanged = "сохраняется в конфиге, если отличается от умолчания";
+    const char* cheat = "только при sv_cheats 1";
+    const std::vector<GameFacts> cases = {
+        {"com_maxfps", kQuake3, "85", {"333"}, {}, {saved}, {}},
+        {"com_maxfps", kQuake3e, "125", {"1000"}, {"1001"}, {}, {saved, savedIfChanged}},
+        {"snaps", kQuake3, "20", {"30"}, {"40"}, {saved, "передается в userinfo"}, {}},
+        {"snaps", kIoquake3, "20", {"40"}, {"0"}, {saved}, {}},
+        {"snaps", kQuake3e, "40", {"40"}, {}, {saved}, {}},
+        {"cl_maxpackets", kQuake3, "30", {"125"}, {"126"}, {saved}, {}},
+        {"cl_maxpackets", kQuake3e, "60", {"125"}, {"126"}, {saved}, {}},
+        {"r_mode", kQuake3, "3", {"-1", "11"}, {"-2", "12"}, {saved}, {}},
+        {"r_mode", kIoquake3, "-2", {"-2", "11"}, {"12"}, {saved}, {}},
+        {"r_mode", kQuake3e, "-2", {"-2", "24"}, {"25"}, {saved}, {}},
+        {"r_picmip", kQuake3, "1", {"16"}, {"17"}, {}, {}},
+        {"r_picmip", kQuake3e, "0", {"16"}, {"17"}, {}, {}},
+        {"in_mouse", kQuake3, "1", {"-1"}, {}, {}, {}},
+        {"in_mouse", kIoquake3, "1", {"1"}, {"-1"}, {}, {}},
+        {"in_mouse", kQuake3e, "1", {"-1"}, {"2"}, {}, {}},
+        {"r_fullbright", kQuake3, "0", {}, {}, {cheat}, {}},
+        {"r_fullbright", kQuake3e, "0", {}, {}, {"после vid_restart"}, {cheat}},
+        {"r_lodCurveError", kQuake3, "250", {}, {}, {cheat}, {}},
+        {"r_lodCurveError", kQuake3e, "250", {"8192"}, {"8193"}, {savedIfChanged}, {cheat}},
+        {"r_flareSize", kQuake3e, "40", {}, {}, {}, {cheat}},
+        {"cl_allowDownload", kQuake3e, "1", {"5"}, {"8"}, {savedIfChanged}, {saved}},
+        {"cl_allowDownload", kQuake3, "0", {"1"}, {"5"}, {saved}, {}},
+        {"cg_bobup", kQuake3, "0.005", {}, {}, {cheat}, {}},
+        {"cg_bobup", kOsp, "0.005", {}, {}, {saved}, {cheat}},
+        {"cg_gunX", kOsp, "0", {}, {}, {saved}, {cheat}},
+        {"cg_gunY", kOsp, "0", {}, {}, {saved}, {cheat}},
+        {"cg_gunZ", kOsp, "0", {}, {}, {saved}, {cheat}},
+        {"cg_drawGun", kQuake3, "1", {"0"}, {"2"}, {saved}, {}},
+        {"cg_drawGun", kDefrag, "1", {"2"}, {"3"}, {saved}, {}},
+        {"cg_drawGun", kCpma, "2", {"2"}, {"3"}, {saved}, {}},  // the mod's block before the engine's
+        {"cg_drawCrosshair", kQuake3, "4", {"10"}, {"19"}, {}, {}},
+        {"cg_drawCrosshair", kCpma, "4", {"19"}, {"20"}, {}, {}},
+        {"cg_crosshairSize", kCpma, "24", {"32x48"}, {}, {}, {}},
+        {"cg_nomip", kOsp, "0", {"511"}, {"1023"}, {}, {}},
+        {"cg_nomip", kCpma, "1023", {"1023"}, {}, {"после vid_restart"}, {}},
+        {"cg_simpleItems", kCpma, "0", {"1"}, {"1.5"}, {}, {}},
+        {"cg_enemyModel", kOsp, "", {}, {}, {}, {}},
+        {"cg_enemyModel", kCpma, "sarge/pm", {}, {}, {}, {}},
+        {"cg_enemyColors", kCpma, "2222", {}, {}, {}, {}},
+        {"ch_crosshairColor", kOsp, "White", {"red"}, {"2"}, {}, {}},
+        {"ch_crosshairColor", kCpma, "7", {"2"}, {}, {}, {}},
+        {"cg_altLightning", kCpma, nullptr, {"123"}, {}, {}, {}},
+        {"mode_start", kOsp, "-1", {"4"}, {"CTF"}, {}, {}},
+        {"mode_start", kCpma, "1v1", {"CTF"}, {}, {}, {}},
+        {"cg_deferPlayers", {Engine::Quake3, Mod::TeamArena}, "0", {}, {}, {}, {}},
+    };
+    for (const GameFacts& c : cases) {
+        const EntryFacts facts = readEntryFacts(named(c.name).tip, c.game);
+        SCOPED_TRACE(std::string(c.name) + " for " + cp1251::toUtf8(originName(originOf(c.game.engine))) + " " +
+                     std::to_string(static_cast<int>(c.game.mod)));
+        EXPECT_TRUE(facts.statesDefault);
+        if (c.defaultValue)
+            EXPECT_EQ(facts.defaultValue, std::optional<std::string>(c.defaultValue));
+        else
+            EXPECT_FALSE(facts.defaultValue);
+        for (const char* value : c.accepted) EXPECT_FALSE(valueProblem(facts, value)) << value;
+        for (const char* value : c.refused) EXPECT_TRUE(valueProblem(facts, value)) << value;
+        for (const char* flag : c.flags) EXPECT_TRUE(facts.hasFlag(cp1251::fromUtf8(flag))) << flag;
+        for (const char* flag : c.notFlags) EXPECT_FALSE(facts.hasFlag(cp1251::fromUtf8(flag))) << flag;
+    }
+}
+
+// Where ioquake3 saves a variable always and Quake3e only when it changed.
+TEST_F(ShippedBase, QuakeThreeESavesSomeVariablesOnlyWhenChanged) {
+    const std::string savedIfChanged = cp1251::fromUtf8("сохраняется в конфиге, если отличается от умолчания");
+    for (const char* name : {"j_yaw", "con_scale", "r_ext_multisample", "m_pitch", "name"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(readEntryFacts(named(name).tip, kQuake3e).hasFlag(savedIfChanged));
+        EXPECT_FALSE(readEntryFacts(named(name).tip, kIoquake3).hasFlag(savedIfChanged));
+        EXPECT_TRUE(readEntryFacts(named(name).tip, kIoquake3).hasFlag(fact::kArchived));
+    }
+}
+
+TEST_F(ShippedBase, CorrectionsFromTheEnginesAndTheModsDocuments) {
+    // The text as written, before the generator broke it into the box's lines.
+    const auto says = [](const char* name, const char* utf8) {
+        std::string text = named(name).tip;
+        for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, " ");
+        return text.find(cp1251::fromUtf8(utf8)) != std::string::npos;
+    };
+    EXPECT_TRUE(says("in_mouse", "относительный режим мыши SDL"));
+    EXPECT_TRUE(says("video", "только во время просмотра демо"));
+    EXPECT_TRUE(says("cl_guid", "CD-ключа"));
+    EXPECT_TRUE(says("cvar_trim", "пока запущена игра со своим сервером"));
+    EXPECT_EQ(readEntryFacts(named("r_bloom_filter_size").tip).range->max, 20);
+    EXPECT_TRUE(says("ghost", "Пример: ghost #1 record"));
+    EXPECT_TRUE(says("ghost", "#all"));
+    for (const char* axis : {"X", "Y", "Z"}) {
+        EXPECT_TRUE(tipOf(base, std::string("df_demos_CamOffsetPosition") + axis)) << axis;
+        EXPECT_FALSE(tipOf(base, std::string("df_demos_CamOffsetPos") + axis)) << axis;
+    }
+    EXPECT_TRUE(says("r_ext_framebuffer_multisample", "меньше 2"));
+    EXPECT_TRUE(says("cg_damageKick", "0.99v3"));
+    for (int i = 1; i <= base.baseCount(); ++i)
+        EXPECT_EQ(base.entry(i).tip.find(cp1251::fromUtf8("ультивид")), std::string::npos) << base.entry(i).cmd;
+}
+
+// The menu keeps single-play records in read-only variables it saves: the line
+// in q3config.cfg is how they come back, not a player's mistake.
+TEST_F(ShippedBase, SinglePlayRecordsAreSavedAndReadOnly) {
+    std::vector<std::string> names = {"g_spAwards", "g_spVideos"};
+    for (int i = 1; i <= 5; ++i) names.push_back("g_spScores" + std::to_string(i));
+    for (const std::string& name : names) {
+        const EntryFacts facts = readEntryFacts(named(name.c_str()).tip);
+        EXPECT_TRUE(facts.hasFlag(fact::kArchived)) << name;
+        EXPECT_TRUE(facts.hasFlag(fact::kReadOnly)) << name;
+        EXPECT_NE(named(name.c_str()).tip.find("q3config.cfg"), std::string::npos) << name;
+    }
+}
+
 // A player who writes a variable's default into a config gets no finding for it.
 TEST_F(ShippedBase, TheConfigCheckAcceptsEveryDefault) {
     for (int i = 1; i <= base.baseCount(); ++i) {
@@ -228,6 +361,8 @@ TEST(ShippedBaseSources, CheckEachOriginsBlock) {
     EXPECT_EQ(problems({"В CPMA:", "По умолчанию: 1"}, "Переменная · Quake 3 1.32 · cgame"), 0u);
     EXPECT_EQ(problems({"В Quake3e:", "Текст.", "По умолчанию: 125"}), 1u) << "header not followed by fixed lines";
     EXPECT_EQ(problems({"В Quake 3e:"}), 1u) << "a misspelt origin";
+    EXPECT_EQ(problems({"В Quake3e:", "По умолчанию: 125", "В ioquake3, Quake3e:", "По умолчанию: 60"}), 1u)
+        << "a second block of one origin, never read";
 }
 
 // The description search compares letters as typed, and players type "е".

@@ -109,14 +109,19 @@ std::vector<std::string> checkFacts(const SourceEntry& entry) {
     const std::string tip = tipOf(entry);
     const EntryFactsByOrigin all = readEntryFactsByOrigin(tip);
     std::vector<std::string> problems = checkOneBlock(all.first, "");
+    std::vector<Origin> withBlock;  // a second block of one origin would never be read
     for (const OriginBlock& block : all.blocks) {
         std::string label = "block 'В";
         for (Origin origin : block.origins) label += " " + originName(origin);
         label += "': ";
         for (const std::string& problem : checkOneBlock(block.facts, label)) problems.push_back(problem);
-        for (Origin origin : block.origins)
+        for (Origin origin : block.origins) {
             if (!hasOrigin(all.first, origin))
                 problems.push_back(label + originName(origin) + " is not an origin of the first line");
+            if (std::find(withBlock.begin(), withBlock.end(), origin) != withBlock.end())
+                problems.push_back(label + originName(origin) + " already has a block");
+            withBlock.push_back(origin);
+        }
     }
     for (const std::string& problem : checkBlockLines(entry)) problems.push_back(problem);
     return problems;
