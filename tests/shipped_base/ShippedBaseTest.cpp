@@ -185,8 +185,8 @@ struct GameFacts {
     const char* defaultValue;
     std::vector<const char*> accepted;
     std::vector<const char*> refused;
-    std::vector<const char*> flags;       // UTF-8
-    std::vector<const char*> notFlags;    // UTF-8
+    std::vector<const char*> flags;     // UTF-8
+    std::vector<const char*> notFlags;  // UTF-8
 };
 
 TEST_F(ShippedBase, EachEngineAndModHasItsOwnFacts) {
@@ -233,8 +233,8 @@ TEST_F(ShippedBase, EachEngineAndModHasItsOwnFacts) {
         {"cg_enemyModel", kOsp, "", {}, {}, {}, {}},
         {"cg_enemyModel", kCpma, "sarge/pm", {}, {}, {}, {}},
         {"cg_enemyColors", kCpma, "2222", {}, {}, {}, {}},
-        {"ch_crosshairColor", kOsp, "White", {"red"}, {"2"}, {}, {}},
-        {"ch_crosshairColor", kCpma, "7", {"2"}, {}, {}, {}},
+        {"ch_CrosshairColor", kOsp, "White", {"red"}, {"2"}, {}, {}},
+        {"ch_CrosshairColor", kCpma, "7", {"2"}, {}, {}, {}},
         {"cg_altLightning", kCpma, nullptr, {"123"}, {}, {}, {}},
         {"mode_start", kOsp, "-1", {"4"}, {"CTF"}, {}, {}},
         {"mode_start", kCpma, "1v1", {"CTF"}, {}, {}, {}},
