@@ -1,7 +1,9 @@
 // The command base we ship, read with the program's own loader.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <algorithm>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "Cp1251.h"
 #include "EntryCheck.h"
 #include "EntryFacts.h"
+#include "FactsTables.h"
 #include "NameMentions.h"
 #include "ValueCheck.h"
 
@@ -67,7 +70,7 @@ bool hasCyrillic(const std::string& text) {
 
 TEST_F(ShippedBase, KnowsWhatPlayersConfigsHold) {
     EXPECT_GE(base.baseCount(), 1500);
-    EXPECT_LE(base.baseCount(), 1750);
+    EXPECT_LE(base.baseCount(), 2200);
     // Names the game writes into every q3config.cfg, the ports' favourites,
     // and whole families of the mods.
     std::vector<std::string> names = {"g_spAwards",
@@ -95,6 +98,13 @@ TEST_F(ShippedBase, KnowsWhatPlayersConfigsHold) {
                                       "statsred",
                                       "df_chs2_Info1",
                                       "vote_allow_map"};
+    // Real names the config check once called unknown, and names of older
+    // builds that players' configs still carry.
+    for (const char* name :
+         {"r_noportals", "in_keyboardDebug", "cl_punkbuster", "sv_punkbuster", "com_blindlyLoadDLLs", "r_showsky",
+          "cl_nodelta", "r_nocull", "s_compression", "ch_drawHealthMeters", "df_cl_respawnMsec", "df_noTargetPrint",
+          "in_joystickThreshold", "r_GLlibCoolDownMsec", "r_bloom2_threshold", "r_bloom2_cap"})
+        names.push_back(name);
     for (int i = 1; i <= 16; ++i) names.push_back("server" + std::to_string(i));
     for (int i = 1; i <= 5; ++i) names.push_back("g_spScores" + std::to_string(i));
     for (int i = 1; i <= 8; ++i) names.push_back("server_motd" + std::to_string(i));
@@ -373,4 +383,29 @@ TEST(ShippedBaseSources, RefuseTheLetterYo) {
     EXPECT_EQ(problems("Угол обзора, еще шире."), 0u);
     EXPECT_EQ(problems("Угол обзора, ещё шире."), 1u);
     EXPECT_EQ(problems("ЁЖ"), 1u);
+}
+
+// A registered name without an entry is a gap the generator names by table and line.
+TEST(ShippedBaseSources, ListRegisteredNamesThatHaveNoEntry) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    std::ofstream(folder + "/q3.tsv") << "# read from the engine\n"
+                                      << "name\tkind\torigin\tsource\n"
+                                      << "cg_fov\tcvar\tQuake 3 1.32\tcg_main.c\n"
+                                      << "r_noportals\tcvar\tQuake 3 1.32\ttr_init.c\n";
+    std::ofstream(folder + "/notes.txt") << "not a table\n";
+    const std::vector<SourceEntry> base = {{"CG_FOV", {"Переменная · Quake 3 1.32 · cgame"}, "q3-cgame.txt:1"}};
+    const auto missing = namesWithoutEntry(readFactsTables(folder), base);
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_EQ(missing[0].name, "r_noportals");
+    EXPECT_EQ(missing[0].origin, "Quake 3 1.32");
+    EXPECT_EQ(missing[0].where, dir.path().section('/', -1).toStdString() + "/q3.tsv:4");
+}
+
+TEST(ShippedBaseSources, RefuseAFactsRowThatLosesItsColumns) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    std::ofstream(folder + "/q3.tsv") << "name\tkind\torigin\n"
+                                      << "r_nocull\tcvar\n";
+    EXPECT_THROW(readFactsTables(folder), std::runtime_error);
 }

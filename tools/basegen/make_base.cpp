@@ -2,8 +2,9 @@
 // Windows-1251, CR LF, entries in source order. A name found in several sources
 // becomes one entry: the later origins join its first line and their text is
 // appended; lines are broken to the width of the description box. Every
-// problem of every entry is listed, and any problem stops the build of the
-// file (the rules are in resources/base-src/README.md).
+// problem of every entry is listed, and so is every name of the facts tables
+// (facts/*.tsv) that has no entry; any problem stops the build of the file
+// (the rules are in resources/base-src/README.md).
 //
 // usage: make_base <base-src folder> <output base.tnw>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 #include "AsciiCase.h"
 #include "Cp1251.h"
 #include "EntryCheck.h"
+#include "FactsTables.h"
 #include "FileError.h"
 #include "FileSave.h"
 #include "FirstLine.h"
@@ -47,6 +49,13 @@ public:
         for (const SourceEntry& e : base_) {
             for (const std::string& p : checkFacts(e)) report(e, p);
             for (const std::string& name : mentions.dangling(e)) report(e, "mentions " + name + ", which has no entry");
+        }
+    }
+
+    void checkRegistered(const std::vector<RegisteredName>& registered) {
+        for (const RegisteredName& r : namesWithoutEntry(registered, base_)) {
+            std::cerr << r.where << ": [" << r.name << "]: registered by " << r.origin << ", has no entry\n";
+            ++problems_;
         }
     }
 
@@ -99,6 +108,7 @@ int main(int argc, char** argv) {
             for (SourceEntry& block : readSourceFile(folder + "/" + source)) build.add(std::move(block));
         build.checkJoined(NameMentions(build.base(), readWordList(folder + "/known-names.txt"),
                                        readWordList(folder + "/not-names.txt")));
+        build.checkRegistered(readFactsTables(folder + "/facts"));
         if (build.problems() > 0) {
             std::cerr << "make_base: " << build.problems() << " problems, nothing written\n";
             return 1;
