@@ -102,8 +102,8 @@ TEST_F(ShippedBase, KnowsWhatPlayersConfigsHold) {
     // builds that players' configs still carry.
     for (const char* name :
          {"r_noportals", "in_keyboardDebug", "cl_punkbuster", "sv_punkbuster", "com_blindlyLoadDLLs", "r_showsky",
-          "cl_nodelta", "r_nocull", "s_compression", "ch_drawHealthMeters", "df_cl_respawnMsec", "df_noTargetPrint",
-          "in_joystickThreshold", "r_GLlibCoolDownMsec", "r_bloom2_threshold", "r_bloom2_cap"})
+          "cl_nodelta", "r_nocull", "s_compression", "ch_drawHealthMeters", "ch_shortScoreboard", "df_cl_respawnMsec",
+          "df_noTargetPrint", "in_joystickThreshold", "r_GLlibCoolDownMsec", "r_bloom2_threshold", "r_bloom2_cap"})
         names.push_back(name);
     for (int i = 1; i <= 16; ++i) names.push_back("server" + std::to_string(i));
     for (int i = 1; i <= 5; ++i) names.push_back("g_spScores" + std::to_string(i));
