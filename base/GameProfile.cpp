@@ -5,7 +5,7 @@
 namespace {
 
 constexpr std::array<const char*, static_cast<size_t>(Origin::Count)> kOriginNames = {
-    "Quake 3 1.32", "Team Arena", "ioquake3", "Quake3e", "OSP", "CPMA", "Defrag", "GTV"};
+    "Quake 3 1.32", "Team Arena", "ioquake3", "Quake3e", "CNQ3", "OSP", "CPMA", "Defrag", "GTV"};
 
 }  // namespace
 

@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
-enum class Origin { Quake3, TeamArena, Ioquake3, Quake3e, Osp, Cpma, Defrag, Gtv, Count };
+// In the order the base writes them. CNQ3 is an engine of its own, but the config
+// check reads no game for it: its names only tell where they come from.
+enum class Origin { Quake3, TeamArena, Ioquake3, Quake3e, Cnq3, Osp, Cpma, Defrag, Gtv, Count };
 enum class Engine { Quake3, Ioquake3, Quake3e, Count };
 enum class Mod { Baseq3, TeamArena, Osp, Cpma, Defrag, Count };
 

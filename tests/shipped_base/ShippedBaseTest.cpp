@@ -13,6 +13,7 @@
 #include "EntryCheck.h"
 #include "EntryFacts.h"
 #include "FactsTables.h"
+#include "FirstLine.h"
 #include "NameMentions.h"
 #include "ValueCheck.h"
 
@@ -129,6 +130,8 @@ TEST_F(ShippedBase, EveryDescriptionSaysKindOriginAndDefault) {
         EXPECT_TRUE(hasCyrillic(e.tip));
         const bool variable = first.rfind(kVariable, 0) == 0;
         EXPECT_TRUE(variable || first.rfind(kCommand, 0) == 0) << cp1251::toUtf8(first);
+        // The kind line stays whole, however many origins it names.
+        EXPECT_FALSE(readEntryFacts(e.tip).origins.empty()) << cp1251::toUtf8(first);
         if (variable) {
             EXPECT_NE(e.tip.find("\r\n" + kDefault), std::string::npos);
         }
@@ -373,6 +376,17 @@ TEST(ShippedBaseSources, CheckEachOriginsBlock) {
     EXPECT_EQ(problems({"В Quake 3e:"}), 1u) << "a misspelt origin";
     EXPECT_EQ(problems({"В Quake3e:", "По умолчанию: 125", "В ioquake3, Quake3e:", "По умолчанию: 60"}), 1u)
         << "a second block of one origin, never read";
+}
+
+// The program reads the kind and the origins from the first line alone.
+TEST(ShippedBaseSources, AFirstLineTooWideGivesUpItsModuleNotItsOrigins) {
+    const FirstLine line{"Переменная", {"Quake 3 1.32", "ioquake3", "Quake3e", "CNQ3"}, "рендерер"};
+    const auto within = [](size_t chars) { return [chars](const std::string& text) { return text.size() <= chars; }; };
+    const std::string whole = renderFirstLine(line);
+    const std::string bare = renderFirstLine({line.kind, line.origins, ""});
+    EXPECT_EQ(fittedFirstLine(line, within(whole.size())), whole);
+    EXPECT_EQ(fittedFirstLine(line, within(whole.size() - 1)), bare);
+    EXPECT_EQ(fittedFirstLine(line, within(bare.size() - 1)), std::nullopt);
 }
 
 // The description search compares letters as typed, and players type "е".

@@ -6,7 +6,7 @@ namespace {
 
 const std::string kSeparator = " \xC2\xB7 ";  // " · "
 const std::vector<std::string> kKinds = {"Команда", "Переменная"};
-const std::vector<std::string> kOrigins = {"Quake 3 1.32", "Team Arena", "ioquake3", "Quake3e",
+const std::vector<std::string> kOrigins = {"Quake 3 1.32", "Team Arena", "ioquake3", "Quake3e", "CNQ3",
                                            "OSP",          "CPMA",       "Defrag",   "GTV"};
 const std::vector<std::string> kModules = {"клиент", "сервер", "движок", "система", "рендерер",
                                            "звук",   "cgame",  "игра",   "меню"};
@@ -58,4 +58,10 @@ FirstLine joinFirstLines(const FirstLine& into, const FirstLine& more) {
     sortOrigins(joined.origins);
     if (joined.module.empty()) joined.module = more.module;
     return joined;
+}
+
+std::optional<std::string> fittedFirstLine(const FirstLine& line, const std::function<bool(const std::string&)>& fits) {
+    for (const std::string& text : {renderFirstLine(line), renderFirstLine({line.kind, line.origins, ""})})
+        if (fits(text)) return text;
+    return std::nullopt;
 }

@@ -54,10 +54,12 @@ double LineWrap::width(const std::string& utf8) const {
     return QFontMetricsF(font_).horizontalAdvance(QString::fromStdString(utf8));
 }
 
+bool LineWrap::fits(const std::string& utf8Line) const { return width(utf8Line) <= kBoxWidth; }
+
 // Greedy by words. In a value list, a line that overflows goes back to the end
 // of its last whole item when that keeps it at least half full.
 std::vector<std::string> LineWrap::wrap(const std::string& utf8Line) const {
-    if (width(utf8Line) <= kBoxWidth) return {utf8Line};
+    if (fits(utf8Line)) return {utf8Line};
     const std::string continuation = startsWithAny(utf8Line, kLabels) ? kIndent : "";
     const bool list = startsWithAny(utf8Line, kListLabels);
     std::vector<std::string> out;

@@ -13,6 +13,7 @@ public:
     // Needs a QGuiApplication.
     LineWrap();
     std::vector<std::string> wrap(const std::string& utf8Line) const;
+    bool fits(const std::string& utf8Line) const;
 
 private:
     double width(const std::string& utf8) const;

@@ -1,7 +1,8 @@
 // Writes the shipped command base from its UTF-8 sources in resources/base-src/:
 // Windows-1251, CR LF, entries in source order. A name found in several sources
 // becomes one entry: the later origins join its first line and their text is
-// appended; lines are broken to the width of the description box. Every
+// appended; the first line stays whole (too wide, it loses its module) and the
+// others are broken to the width of the description box. Every
 // problem of every entry is listed, and so is every name of the facts tables
 // (facts/*.tsv) that has no entry; any problem stops the build of the file
 // (the rules are in resources/base-src/README.md).
@@ -59,6 +60,19 @@ public:
         }
     }
 
+    // After the joins: a first line broken over two would lose the entry its kind and origins.
+    void fitFirstLines(const LineWrap& wrap) {
+        for (SourceEntry& e : base_) {
+            const auto line = parseFirstLine(e.lines.front());
+            if (!line) continue;  // reported with its block
+            const auto fitted = fittedFirstLine(*line, [&](const std::string& text) { return wrap.fits(text); });
+            if (fitted)
+                e.lines.front() = *fitted;
+            else
+                report(e, "first line is wider than the description box even without its module");
+        }
+    }
+
     const std::vector<SourceEntry>& base() const { return base_; }
     int problems() const { return problems_; }
 
@@ -109,11 +123,13 @@ int main(int argc, char** argv) {
         build.checkJoined(NameMentions(build.base(), readWordList(folder + "/known-names.txt"),
                                        readWordList(folder + "/not-names.txt")));
         build.checkRegistered(readFactsTables(folder + "/facts"));
+        const LineWrap wrap;
+        build.fitFirstLines(wrap);
         if (build.problems() > 0) {
             std::cerr << "make_base: " << build.problems() << " problems, nothing written\n";
             return 1;
         }
-        saveFileContents(std::filesystem::path(argv[2]), render(build.base(), LineWrap()));
+        saveFileContents(std::filesystem::path(argv[2]), render(build.base(), wrap));
         std::cout << build.base().size() << " entries written to " << argv[2] << "\n";
     } catch (const FileError& e) {  // its text is Windows-1251, the terminal's UTF-8
         std::cerr << "make_base: " << toQString(e.what()).toStdString() << "\n";
