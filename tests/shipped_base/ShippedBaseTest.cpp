@@ -146,6 +146,39 @@ TEST_F(ShippedBase, HoldsMostCommandsOfTheGameItsPortsAndItsMods) {
     EXPECT_GE(countOrigin("OSP"), 300);
     EXPECT_GE(countOrigin("CPMA"), 170);
     EXPECT_GE(countOrigin("Defrag"), 250);
+    EXPECT_GE(countOrigin("CNQ3"), 130);
+}
+
+// CNQ3's names ride along in configs players also use with other engines; the
+// config check reads no CNQ3 game, but the entries tell CNQ3's own facts.
+TEST_F(ShippedBase, KnowsTheNamesOfCnq3) {
+    const auto origins = [](const char* name) { return readEntryFacts(named(name).tip).origins; };
+    for (const char* name : {"m_speed", "m_accel", "r_width", "r_height", "r_msaa", "r_brightness", "r_mapBrightness",
+                             "cl_matchAlerts", "s_autoMute", "con_colBG", "con_colHL", "dlpak", "searchconsole"})
+        EXPECT_EQ(origins(name), std::vector{Origin::Cnq3}) << name;
+    for (const char* name : {"in_minimize", "r_mode", "com_maxfps", "help", "cl_allowDownload"}) {
+        const auto list = origins(name);
+        EXPECT_NE(std::find(list.begin(), list.end(), Origin::Cnq3), list.end()) << name;
+    }
+
+    struct Case {
+        const char* name;
+        const char* defaultValue;
+        std::vector<const char*> accepted;
+        std::vector<const char*> refused;
+    };
+    for (const Case& c : {Case{"com_maxfps", "125", {"250"}, {"0", "333"}}, Case{"r_mode", "0", {"2"}, {"-1", "3"}},
+                          Case{"cl_allowDownload", "1", {"-1"}, {"2"}}, Case{"r_picmip", "0", {"16"}, {"17"}},
+                          Case{"con_notifytime", "-1", {"30"}, {"31"}}}) {
+        const EntryFactsByOrigin all = readEntryFactsByOrigin(named(c.name).tip);
+        const auto cnq3 = std::find_if(all.blocks.begin(), all.blocks.end(), [](const OriginBlock& b) {
+            return b.origins == std::vector{Origin::Cnq3};
+        });
+        ASSERT_NE(cnq3, all.blocks.end()) << c.name;
+        EXPECT_EQ(cnq3->facts.defaultValue, std::optional<std::string>(c.defaultValue)) << c.name;
+        for (const char* value : c.accepted) EXPECT_FALSE(valueProblem(cnq3->facts, value)) << c.name << " " << value;
+        for (const char* value : c.refused) EXPECT_TRUE(valueProblem(cnq3->facts, value)) << c.name << " " << value;
+    }
 }
 
 TEST_F(ShippedBase, CorrectionsFromTheEngineSourceStay) {

@@ -30,8 +30,9 @@
 
 namespace {
 
-const char* const kSources[] = {"q3-client.txt", "q3-cgame.txt",   "q3-server.txt", "teamarena.txt", "ports.txt",
-                                "osp.txt",       "osp-server.txt", "cpma.txt",      "defrag.txt",    "gtv.txt"};
+const char* const kSources[] = {"q3-client.txt", "q3-cgame.txt", "q3-server.txt", "teamarena.txt",
+                                "ports.txt",     "cnq3.txt",     "osp.txt",       "osp-server.txt",
+                                "cpma.txt",      "defrag.txt",   "gtv.txt"};
 
 class BaseBuild {
 public:
