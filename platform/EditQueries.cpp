@@ -168,4 +168,21 @@ void setText(QPlainTextEdit& e, const std::string& bytes) {
     e.setPlainText(toQString(lines));
 }
 
+std::u16string unicodeText(const QPlainTextEdit& e) {
+    std::u16string out;
+    out.reserve(std::size_t(textLength(e)));
+    for (QTextBlock b = e.document()->firstBlock(); b.isValid(); b = b.next()) {
+        if (b != e.document()->firstBlock()) out += u"\r\n";
+        const QString line = b.text();
+        out.append(reinterpret_cast<const char16_t*>(line.utf16()), std::size_t(line.size()));
+    }
+    return out;
+}
+
+void setUnicodeText(QPlainTextEdit& e, std::u16string_view text) {
+    QString lines = QString::fromUtf16(text.data(), qsizetype(text.size()));
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    e.setPlainText(lines);
+}
+
 }  // namespace edit

@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QTextBlock>
 #include <string>
+#include <string_view>
 
 class QPlainTextEdit;
 
@@ -57,5 +58,10 @@ std::string text(const QPlainTextEdit& e);
 void copyLines(const QPlainTextEdit& e, int first, int last, std::string& out);
 // Replaces the whole text; CR LF, lone CR and lone LF all break lines.
 void setText(QPlainTextEdit& e, const std::string& bytes);
+// The same text with every character kept, also those Windows-1251 lacks
+// (text() shows them as '?'): what a file's own encoding may hold.
+std::u16string unicodeText(const QPlainTextEdit& e);
+// Replaces the whole text with one whose lines are joined by CR LF.
+void setUnicodeText(QPlainTextEdit& e, std::u16string_view text);
 
 }  // namespace edit

@@ -4,6 +4,8 @@
 // watch them instead of blocking on a modal box.
 #include <string>
 
+enum class SaveChoice { Save, Discard, Cancel };
+
 class PlatformServices {
 public:
     virtual ~PlatformServices() = default;
@@ -12,6 +14,10 @@ public:
     virtual void showMessage(const std::string& text);
     // The standard error box: message, title caption, error icon, OK.
     virtual void showError(const std::string& text);
+    // Asked before unsaved changes would go: "Сохранить", "Не сохранять", "Отмена".
+    virtual SaveChoice askSaveChanges(const std::string& question);
+    // "Да" or "Нет"; true for yes.
+    virtual bool confirm(const std::string& question);
 };
 
 PlatformServices& services();

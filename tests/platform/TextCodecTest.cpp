@@ -22,7 +22,10 @@ TEST(TextCodec, ReadingTellsTheEncodingAndTheLineEnds) {
         {w1251("// Мой конфиг\r\n"), TextEncoding::Windows1251, false, u"// Мой конфиг\r\n", {LineEnd::CrLf}},
         {std::string(kBom) + "seta a 1", TextEncoding::Utf8, true, u"seta a 1", {}},
         {"name \xF0\x9F\x98\x80", TextEncoding::Utf8, false, u"name \U0001F600", {}},
-        {"a\r\nb\nc\rd", TextEncoding::Windows1251, false, u"a\r\nb\r\nc\r\nd",
+        {"a\r\nb\nc\rd",
+         TextEncoding::Windows1251,
+         false,
+         u"a\r\nb\r\nc\r\nd",
          {LineEnd::CrLf, LineEnd::Lf, LineEnd::Cr}},
         {"\r\r\n\n", TextEncoding::Windows1251, false, u"\r\n\r\n\r\n", {LineEnd::Cr, LineEnd::CrLf, LineEnd::Lf}},
         {"", TextEncoding::Windows1251, false, u"", {}},
@@ -113,8 +116,8 @@ TEST(TextCodec, LinesAddedOrTakenAwayLeaveTheOtherLineEnds) {
         std::string bytes;
     } cases[] = {
         {u"a\r\nnew\r\nb\r\nc\r\nd", "a\nnew\nb\r\nc\nd"},  // a line inserted takes the usual end
-        {u"a\r\nc\r\nd", "a\nc\nd"},                       // a line removed takes its end along
-        {u"a\r\nb\r\nc\r\nd\r\n", "a\nb\r\nc\nd\n"},       // a final end added
+        {u"a\r\nc\r\nd", "a\nc\nd"},                        // a line removed takes its end along
+        {u"a\r\nb\r\nc\r\nd\r\n", "a\nb\r\nc\nd\n"},        // a final end added
         {u"a\r\nb\r\nc\r\nd\r\ne", "a\nb\r\nc\nd\ne"},
         {u"new\r\na\r\nb\r\nc\r\nd", "new\na\nb\r\nc\nd"},
         {u"a\r\nb\r\nc", "a\nb\r\nc"},
