@@ -6,6 +6,7 @@
 #include <QTextCursor>
 #include <QUrl>
 
+#include "EscapeKey.h"
 #include "FontFit.h"
 #include "FormPosition.h"
 #include "Guard.h"
@@ -66,6 +67,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     ui->memoAbout->viewport()->installEventFilter(this);
     ui->lblTessaly->installEventFilter(this);
     ui->lblMailtoMe->installEventFilter(this);
+    closeOnEscape(*this, [this] { closeBox(); });
     guarded([this] { FormCreate(); });
 }
 

@@ -116,6 +116,7 @@ void TfrmGlav::showEvent(QShowEvent* event) {
 }
 
 void TfrmGlav::closeEvent(QCloseEvent* event) {
+    if (OnCloseQuery && !OnCloseQuery()) return event->ignore();
     event->accept();
     application::terminate();
 }

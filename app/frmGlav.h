@@ -43,6 +43,8 @@ public:
     std::function<void()> OnBaseAppended;  // the editor rebuilds its rules
     std::function<void()> OnShowConfigEditor;
     std::function<void()> OnShowAbout;
+    // Asked before "Выход" or closing the window ends the program; false keeps it running.
+    std::function<bool()> OnCloseQuery;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

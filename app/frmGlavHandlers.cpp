@@ -56,4 +56,7 @@ void TfrmGlav::btAboutClick() {
 }
 
 void TfrmGlav::btMinClick() { application::minimize(); }
-void TfrmGlav::btExitClick() { application::terminate(); }
+void TfrmGlav::btExitClick() {
+    if (OnCloseQuery && !OnCloseQuery()) return;
+    application::terminate();
+}

@@ -9,6 +9,7 @@
 
 #include "CheckedConfig.h"
 #include "ConfigCheck.h"
+#include "TestFiles.h"
 #include "frmCfgView.h"
 #include "widget/ColorMemo.h"
 
@@ -33,6 +34,7 @@ BENCHMARK(BM_CheckConfig)->Unit(benchmark::kMillisecond);
 // Ctrl+Space on an empty word lists every name; afterBaseChange: the names
 // are read anew first, as after an append to the base.
 void openCompletion(benchmark::State& state, bool afterBaseChange) {
+    const ProgramDirFixture dir;  // where the editor keeps its window's place
     const CommandBase base = checkedBase(kBaseEntries);
     TfrmCfgView editor(base);
     editor.show();

@@ -4,12 +4,9 @@
 #include <string>
 #include <string_view>
 
-// Every CR LF, lone CR and lone LF becomes CR LF.
-std::string withCrLfBreaks(std::string_view bytes);
-
 // The font named by a first line "//font:<name>" (prefix exact, name unchanged).
 std::optional<std::string> fontFromFirstLine(std::string_view text);
 
 // Adds line as a new last line, the way the edit control's line list does:
 // after the final line break, or after a new one when the text has none.
-std::string withLineAdded(std::string_view text, std::string_view line);
+std::u16string withLineAdded(std::u16string_view text, std::u16string_view line);

@@ -14,6 +14,7 @@
 #include "Guard.h"
 #include "HoverHelp.h"
 #include "QtText.h"
+#include "WindowPlaces.h"
 #include "frmFindings.h"
 
 ConfigTools::ConfigTools(QWidget& editor, QPlainTextEdit& memo, const CommandBase& base)
@@ -40,7 +41,7 @@ void ConfigTools::checkConfig() {
     const ConfigReport report = ::checkConfig(base_, edit::text(memo_));
     TfrmFindings& window = findings();
     window.showReport(report);
-    if (!window.isVisible()) placeBesideEditor(window);
+    if (!window.isVisible() && !placeKept_) placeBesideEditor(window);
     window.show();
     window.raise();
 }
@@ -53,6 +54,7 @@ TfrmFindings& ConfigTools::findings() {
         findings_->setAttribute(Qt::WA_ShowWithoutActivating);
         findings_->OnGoTo = [this](std::size_t offset, std::size_t length) { goTo(offset, length); };
         findings_->addAction(checkAction_);  // F7 checks again from there too
+        placeKept_ = restorePlace(*findings_);
     }
     return *findings_;
 }

@@ -36,6 +36,7 @@ private:
     const CommandBase& base_;
     QAction* checkAction_;  // owned by the editor, which lists it for F7
     std::unique_ptr<TfrmFindings> findings_;
+    bool placeKept_ = false;  // the player's place from an earlier run: not moved beside the editor
     std::unique_ptr<CompletionList> completion_;
     std::unique_ptr<HoverHelp> hover_;
 };

@@ -2,7 +2,6 @@
 // What the settings window needs of the config editor. The editor implements
 // it, so the settings window knows nothing else of the editor and the two
 // windows depend one way.
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,11 +16,9 @@ struct EditorFont {
 class SettingsTarget {
 public:
     // Applies the given lines of a settings value: the font, the background,
-    // the text colour, and keeps the rule colours and the options for the
-    // next BuildColorRules and OpenConfig.
+    // the text colour, the rule colours (the editor builds its rules anew)
+    // and the options for the next config opened.
     virtual void applySettings(const EditorSettings& values, const std::vector<SettingsLine>& lines) = 0;
-    virtual void BuildColorRules() = 0;
-    virtual void OpenConfig(const std::filesystem::path& path) = 0;
     // The font the editor shows now, whoever set it.
     virtual EditorFont currentFont() const = 0;
     // fontTaken: the editor took a font from a config's first line;

@@ -1,8 +1,15 @@
 #include "frmCfgView.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QCloseEvent>
 #include <QDate>
 #include <QKeySequence>
 #include <QLocale>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "CommandBase.h"
 #include "ConfigTools.h"
@@ -10,6 +17,7 @@
 #include "DarkScrollBars.h"
 #include "Dialogs.h"
 #include "EditQueries.h"
+#include "FilePath.h"
 #include "FileSave.h"
 #include "FormBorder.h"
 #include "FormPosition.h"
@@ -18,7 +26,9 @@
 #include "QtPath.h"
 #include "QtText.h"
 #include "ScreenCursor.h"
+#include "Services.h"
 #include "TextFile.h"
+#include "WindowPlaces.h"
 #include "config/ConfigText.h"
 #include "lookup/CommandMatch.h"
 #include "lookup/WordAtCaret.h"
@@ -38,9 +48,15 @@ constexpr TColor kHotSpotColor = 11104086;
 
 constexpr double kPointsPerInch = 72;
 
-std::string todayShortDate() {
-    return fromQString(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+// The designed description pane: four lines of its font in 57 pixels.
+constexpr int kDescriptionLines = 4;
+constexpr int kDescriptionHeight = 57;
+
+std::u16string todayShortDate() {
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdU16String();
 }
+
+QString russian(const char* utf8) { return toQString(cp1251::fromUtf8(utf8)); }
 
 // memoTips2 takes no line break from the Enter key.
 class NoReturnFilter : public QObject {
@@ -64,12 +80,15 @@ static void initGlyphs() { Q_INIT_RESOURCE(glyphs); }
 
 TfrmCfgView::TfrmCfgView(const CommandBase& base, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::frmCfgView>()),
       base_(base) {
     ui->setupUi(this);
-    setBorderStyle(this, TFormBorderStyle::bsSingle);
+    setBorderStyle(this, TFormBorderStyle::bsSizeable);
+    fitDescriptionPane();
+    layout()->activate();  // laid out before it is first shown: the font size test needs the memo's room
     centreOnScreen(this);
+    restorePlace(*this);
     initGlyphs();
     applyGlyphs(this);
     TColorMemo& memo = *ui->memoView;
@@ -87,18 +106,26 @@ TfrmCfgView::TfrmCfgView(const CommandBase& base, QWidget* parent)
     darkenScrollBars(ui->memoTips2);
     bindHandlers();
     tools_ = std::make_unique<ConfigTools>(*this, memo, base_);
+    BuildColorRules();
     guarded([this] { FormCreate(); });
 }
 
-TfrmCfgView::~TfrmCfgView() = default;
+TfrmCfgView::~TfrmCfgView() {
+    if (isVisible()) rememberPlace(*this);
+}
 
 TColorMemo& TfrmCfgView::memoView() const { return *ui->memoView; }
 
 void TfrmCfgView::bindHandlers() {
-    // The usual keys for the three file buttons: they press the button itself.
+    // The usual keys: Ctrl+N and Ctrl+O press their buttons; "Сохранить"
+    // asks where as it always did (Ctrl+Shift+S), Ctrl+S saves a named file
+    // in place; Ctrl+W closes the window, asking about unsaved changes.
     ui->btNew->setShortcut(QKeySequence::New);
     ui->btOpen->setShortcut(QKeySequence::Open);
-    ui->btSave->setShortcut(QKeySequence::Save);
+    ui->btSave->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    addKey("actSave", QKeySequence::keyBindings(QKeySequence::Save), &TfrmCfgView::saveInPlace);
+    addKey("actClose", {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)},
+           &TfrmCfgView::closeWindow);
     connect(ui->btNew, &QToolButton::clicked, this, [this] { guarded([this] { btNewClick(); }); });
     connect(ui->btOpen, &QToolButton::clicked, this, [this] { guarded([this] { btOpenClick(); }); });
     connect(ui->btSave, &QToolButton::clicked, this, [this] { guarded([this] { btSaveClick(); }); });
@@ -106,34 +133,107 @@ void TfrmCfgView::bindHandlers() {
     connect(ui->btSet, &QToolButton::clicked, this, [this] { guarded([this] { btSetClick(); }); });
     connect(ui->btBack, &QToolButton::clicked, this, [this] { guarded([this] { btBackClick(); }); });
     ui->memoView->OnClick = [this](TColorMemo*) { guarded([this] { memoViewClick(); }); };
+    connect(ui->memoView, &QPlainTextEdit::textChanged, this, [this] { noteEdit(); });
 }
 
-void TfrmCfgView::FormCreate() { setWindowTitle("Velmora v 0.9 by Pelda"); }
+void TfrmCfgView::addKey(const char* name, const QList<QKeySequence>& keys, void (TfrmCfgView::*handler)()) {
+    auto* action = new QAction(this);
+    action->setObjectName(name);
+    action->setShortcuts(keys);
+    addAction(action);
+    connect(action, &QAction::triggered, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+}
+
+// The pane was laid out for four lines of its font; a face standing in for
+// that font may be taller. It takes whole lines, at least four, with no part
+// of the next one showing under them; the memo gives up what it takes.
+void TfrmCfgView::fitDescriptionPane() {
+    QPlainTextEdit& pane = *ui->memoTips2;
+    pane.ensurePolished();
+    const QTextBlock first = pane.document()->firstBlock();
+    pane.document()->documentLayout()->blockBoundingRect(first);  // lays the empty line out
+    const qreal line = std::max<qreal>(first.layout()->lineAt(0).height(), 1);
+    const int chrome = 2 * pane.frameWidth() + int(std::ceil(pane.document()->documentMargin()));
+    const int lines = std::max(kDescriptionLines, int((kDescriptionHeight - chrome) / line));
+    pane.setFixedHeight(chrome + int(std::ceil(lines * line)));
+}
+
+void TfrmCfgView::FormCreate() { setCaption("Velmora v 0.9 by Pelda"); }
+
+// The caption carries the mark of unsaved changes; a "[*]" of the text
+// itself is doubled so that it shows as written.
+void TfrmCfgView::setCaption(const QString& text) { setWindowTitle(QString(text).replace("[*]", "[*][*]") + "[*]"); }
 
 void TfrmCfgView::showHint() { edit::setText(*ui->memoTips2, editorHint()); }
 
+void TfrmCfgView::showText(DecodedText saved) {
+    saved_ = std::move(saved);
+    edit::setUnicodeText(*ui->memoView, saved_.text);
+    markSaved();
+}
+
+void TfrmCfgView::markSaved() {
+    ui->memoView->document()->setModified(false);
+    setWindowModified(false);
+}
+
+// Undo marks the text unchanged when it reaches the saved one; typing it
+// back does too. The caption follows every change.
+void TfrmCfgView::noteEdit() {
+    QTextDocument& document = *ui->memoView->document();
+    if (document.isModified() && std::size_t(edit::textLength(*ui->memoView)) == saved_.text.size() &&
+        edit::unicodeText(*ui->memoView) == saved_.text)
+        document.setModified(false);
+    setWindowModified(document.isModified());
+}
+
+bool TfrmCfgView::hasUnsavedChanges() const { return ui->memoView->document()->isModified(); }
+
+bool TfrmCfgView::mayDropText() {
+    if (!hasUnsavedChanges()) return true;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    const std::string question =
+        fileName_ ? cp1251::fromUtf8("Сохранить изменения в ") + pathText(fileName_->filename()) + "?"
+                  : cp1251::fromUtf8("Сохранить изменения в новом конфиге?");
+    switch (services().askSaveChanges(question)) {
+    case SaveChoice::Save: return save();
+    case SaveChoice::Discard: return true;
+    case SaveChoice::Cancel: break;
+    }
+    return false;
+}
+
+void TfrmCfgView::dropChanges() { showText(std::move(saved_)); }
+
 void TfrmCfgView::OpenConfig(const std::filesystem::path& path) {
     const screen::BusyCursor busy;
-    edit::setText(*ui->memoView, "");
+    showText({});
+    fileName_.reset();
     showHint();
     ui->lblCmd->clear();
-    setWindowTitle(toQString(cp1251::fromUtf8("Анализ файла, ждите...")));
+    setCaption(russian("Анализ файла, ждите..."));
 
-    std::string text = withCrLfBreaks(readFileContents(path));
+    DecodedText file = decodeText(readFileContents(path));
     if (settings_.autoFont) {
-        if (const auto font = fontFromFirstLine(text)) {
+        const std::u16string_view first = std::u16string_view(file.text).substr(0, file.text.find(u"\r\n"));
+        if (const auto font = fontFromFirstLine(cp1251::encode(first))) {
             QFont memoFont = ui->memoView->font();
             memoFont.setFamily(toQString(*font));
             ui->memoView->setFont(memoFont);
             if (fontTaken_) fontTaken_(*font);
         }
     }
-    if (settings_.autoDate) text = withLineAdded(text, "//" + todayShortDate());
-    edit::setText(*ui->memoView, text);
+    // The date line belongs to the text as opened: it alone is no change to ask about.
+    if (settings_.autoDate) file = encodeText(withLineAdded(file.text, u"//" + todayShortDate()), file).written;
+    showText(std::move(file));
 
-    setWindowTitle(toQString(cp1251::fromUtf8("Готово... ")) + pathToQString(path));
-    showHint();
+    fileName_ = path;
     configFile_ = path;
+    setCaption(russian("Готово... ") + pathToQString(path));
+    showHint();
 }
 
 void TfrmCfgView::BuildColorRules() {
@@ -144,6 +244,7 @@ void TfrmCfgView::BuildColorRules() {
 
 void TfrmCfgView::applySettings(const EditorSettings& values, const std::vector<SettingsLine>& lines) {
     TColorMemo& memo = *ui->memoView;
+    const EditorSettings before = settings_;
     QFont font = memo.font();
     for (SettingsLine line : lines) {
         switch (line) {
@@ -159,10 +260,13 @@ void TfrmCfgView::applySettings(const EditorSettings& values, const std::vector<
         case SettingsLine::AutoFont: settings_.autoFont = values.autoFont; break;
         case SettingsLine::AutoDate: settings_.autoDate = values.autoDate; break;
         case SettingsLine::AutoLoadPath:
-        case SettingsLine::AutoLoad: break;  // the settings window opens that config itself
+        case SettingsLine::AutoLoad: break;  // start-up opens that config
         }
     }
     if (font != memo.font()) memo.setFont(font);
+    // The rules carry these three colours.
+    if (settings_.found != before.found || settings_.values != before.values || settings_.comments != before.comments)
+        BuildColorRules();
 }
 
 // A size the memo can show: one whole line of it fits the memo's height.
@@ -188,24 +292,94 @@ void TfrmCfgView::linkSettingsWindow(std::function<void(const std::string&)> fon
 }
 
 void TfrmCfgView::btOpenClick() {
+    if (!mayDropText()) return;
     const auto path = dialogs().openFile(this, cp1251::fromUtf8("Открытие конфига"), "", configFile_);
     if (path) OpenConfig(*path);
 }
 
-void TfrmCfgView::btSaveClick() {
-    const auto path =
-        dialogs().saveFile(this, cp1251::fromUtf8("Сохранение конфига"), "Quake 3 Arena .cfg file|*.cfg", configFile_);
-    if (!path) return;
-    saveFileContents(*path, edit::text(*ui->memoView));
-    configFile_ = *path;
+void TfrmCfgView::btSaveClick() { saveWithDialog(); }
+
+void TfrmCfgView::saveInPlace() { save(); }
+
+bool TfrmCfgView::save() { return fileName_ ? saveTo(*fileName_) : saveWithDialog(); }
+
+bool TfrmCfgView::saveWithDialog() {
+    std::filesystem::path startAt = configFile_;
+    while (const auto path = dialogs().saveFile(this, cp1251::fromUtf8("Сохранение конфига"),
+                                                "Quake 3 Arena .cfg file|*.cfg", startAt)) {
+        if (mayReplace(*path)) return saveTo(*path);
+        startAt = *path;  // "Нет": the dialog again, for another name
+    }
+    return false;
+}
+
+// Another file of that name is replaced only when the player says so; the
+// text's own file is just saved.
+bool TfrmCfgView::mayReplace(const std::filesystem::path& path) const {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return true;
+    if (fileName_ && std::filesystem::equivalent(*fileName_, path, error)) return true;
+    return services().confirm(cp1251::fromUtf8("Файл ") + pathText(path.filename()) +
+                              cp1251::fromUtf8(" уже существует. Заменить его?"));
+}
+
+bool TfrmCfgView::saveTo(const std::filesystem::path& path) {
+    const EncodedText encoded = encodeText(edit::unicodeText(*ui->memoView), saved_);
+    if (encoded.unfit) {
+        refuseCharacter(*encoded.unfit);
+        return false;
+    }
+    bool written = false;
+    guarded([&] {
+        saveFileContents(path, encoded.bytes);
+        written = true;
+    });
+    if (!written) return false;
+    saved_ = encoded.written;
+    markSaved();
+    configFile_ = path;
+    // Saved under another name, the text now belongs to that file.
+    if (fileName_ != path) setCaption(russian("Готово... ") + pathToQString(path));
+    fileName_ = path;
+    return true;
+}
+
+// Never written as '?': the character is shown and the player decides.
+void TfrmCfgView::refuseCharacter(std::size_t index) {
+    const std::u16string text = edit::unicodeText(*ui->memoView);
+    const bool pair = index + 1 < text.size() && QChar::isHighSurrogate(text[index]);
+    edit::setSelection(*ui->memoView, int(index), pair ? 2 : 1);
+    ui->memoView->ensureCursorVisible();
+    const char* encoding = saved_.format.encoding == TextEncoding::Utf8 ? "UTF-8" : "Windows-1251";
+    services().showMessage(cp1251::fromUtf8(
+        "Файл не сохранен: в строке " + std::to_string(edit::lineFromChar(*ui->memoView, int(index)) + 1) +
+        " есть символ, которого нет в кодировке " + encoding + " этого файла. Он выделен в тексте."));
 }
 
 void TfrmCfgView::btNewClick() {
-    edit::setText(*ui->memoView, "");
-    setWindowTitle("");
+    if (!mayDropText()) return;
+    showText({});
+    fileName_.reset();
+    setCaption("");
     // A new text has no name yet, but the folder stays (also after a second "Новый").
     std::error_code noFolder;
     if (!std::filesystem::is_directory(configFile_, noFolder)) configFile_ = configFile_.parent_path();
+}
+
+void TfrmCfgView::closeWindow() { close(); }
+
+void TfrmCfgView::closeEvent(QCloseEvent* event) {
+    bool mayClose = false;
+    guarded([&] { mayClose = mayDropText(); });
+    if (!mayClose) return event->ignore();
+    // "Не сохранять": the hidden editor keeps the text as last saved.
+    if (hasUnsavedChanges()) dropChanges();
+    event->accept();
+}
+
+void TfrmCfgView::hideEvent(QHideEvent* event) {
+    rememberPlace(*this);
+    QWidget::hideEvent(event);
 }
 
 void TfrmCfgView::btAddClick() {

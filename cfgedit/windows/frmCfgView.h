@@ -1,13 +1,17 @@
 #pragma once
 // The config editor: one config file in the colour memo, coloured by the rules
 // built from the command base, with the description of a clicked command.
+// The file comes back as it went in (TextCodec.h), and unsaved changes are
+// never dropped without a question.
 #include <QWidget>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "SettingsTarget.h"
+#include "TextCodec.h"
 
 class CommandBase;
 class ConfigTools;
@@ -27,10 +31,20 @@ public:
     // (when not empty) in its input field and brings it forward.
     std::function<void(const std::string& selection)> OnAddCommand;
 
-    // Loads a config file; throws FileError when it cannot be read.
-    void OpenConfig(const std::filesystem::path& path) override;
+    // Loads a config file; throws FileError when it cannot be read. Callers
+    // ask mayDropText() first.
+    void OpenConfig(const std::filesystem::path& path);
     // Replaces the memo's rules: values, the base's commands, comments.
-    void BuildColorRules() override;
+    void BuildColorRules();
+
+    // The text differs from the one last opened or saved; the caption marks it.
+    bool hasUnsavedChanges() const;
+    // Asks about unsaved changes ("Сохранить изменения в ...?", with the
+    // editor brought up): true when the text may go, because nothing was
+    // unsaved, it was saved, or the player let the changes go.
+    bool mayDropText();
+    // The changes go: the memo holds the text last opened or saved again.
+    void dropChanges();
 
     void applySettings(const EditorSettings& values, const std::vector<SettingsLine>& lines) override;
     EditorFont currentFont() const override;
@@ -39,10 +53,25 @@ public:
 
     TColorMemo& memoView() const;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void bindHandlers();
+    void addKey(const char* name, const QList<QKeySequence>& keys, void (TfrmCfgView::*handler)());
+    void fitDescriptionPane();
     void showHint();
+    void setCaption(const QString& text);
+    void showText(DecodedText saved);
+    void markSaved();
+    void noteEdit();
     bool showsFontSize(int size) const;
+    bool save();
+    bool saveWithDialog();
+    bool saveTo(const std::filesystem::path& path);
+    bool mayReplace(const std::filesystem::path& path) const;
+    void refuseCharacter(std::size_t index);
 
     void FormCreate();
     void btNewClick();
@@ -52,6 +81,8 @@ private:
     void btSetClick();
     void btBackClick();
     void memoViewClick();
+    void saveInPlace();
+    void closeWindow();
 
     std::unique_ptr<Ui::frmCfgView> ui;
     std::unique_ptr<ConfigTools> tools_;  // a member, so it goes before the memo it watches
@@ -59,5 +90,7 @@ private:
     EditorSettings settings_;  // rule colours and options as last applied
     std::function<void(const std::string&)> fontTaken_;
     std::function<void()> showSettings_;
-    std::filesystem::path configFile_;  // last opened or saved: where the file dialogs start
+    DecodedText saved_;                              // the text as last opened or saved, and its file's format
+    std::optional<std::filesystem::path> fileName_;  // where Ctrl+S saves; none for a new text
+    std::filesystem::path configFile_;               // last opened or saved: where the file dialogs start
 };

@@ -4,8 +4,10 @@
 #include <QTreeWidgetItem>
 
 #include "Cp1251.h"
+#include "EscapeKey.h"
 #include "Guard.h"
 #include "QtText.h"
+#include "WindowPlaces.h"
 #include "ui_frmFindings.h"
 
 namespace {
@@ -65,10 +67,13 @@ void fillChanged(QTreeWidget& box, const std::vector<ChangedValue>& changed) {
 
 }  // namespace
 
+// A window of its own over the editor, so it can be maximised like any other.
 TfrmFindings::TfrmFindings(QWidget* editor)
-    : QWidget(editor, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(editor, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::frmFindings>()) {
     ui->setupUi(this);
+    closeOnEscape(*this);
     ui->boxFindings->setColumnWidth(0, 64);
     ui->boxFindings->setColumnWidth(1, 150);
     ui->boxChanged->setColumnWidth(0, 170);
@@ -78,7 +83,14 @@ TfrmFindings::TfrmFindings(QWidget* editor)
                 [this](QTreeWidgetItem* item) { guarded([&] { itemActivated(item); }); });
 }
 
-TfrmFindings::~TfrmFindings() = default;
+TfrmFindings::~TfrmFindings() {
+    if (isVisible()) rememberPlace(*this);
+}
+
+void TfrmFindings::hideEvent(QHideEvent* event) {
+    rememberPlace(*this);
+    QWidget::hideEvent(event);
+}
 
 void TfrmFindings::showReport(const ConfigReport& report) {
     fillFindings(*ui->boxFindings, report.findings);

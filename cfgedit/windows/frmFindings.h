@@ -1,7 +1,8 @@
 #pragma once
 // The findings of a config check beside the editor: a sortable list of line,
 // kind and message, and the variables the config changes from their
-// defaults. Enter or a double click on a row asks to show its place.
+// defaults. Enter or a double click on a row asks to show its place; Escape
+// closes it. Its size and place are kept for the next run.
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -26,6 +27,9 @@ public:
     void showReport(const ConfigReport& report);
     // The text changed after the check: places may have moved.
     void markStale();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void itemActivated(QTreeWidgetItem* item);

@@ -8,6 +8,7 @@
 #include "Cp1251Validator.h"
 #include "DataFiles.h"
 #include "Dialogs.h"
+#include "EscapeKey.h"
 #include "FormBorder.h"
 #include "FormPosition.h"
 #include "Guard.h"
@@ -20,11 +21,10 @@
 #include "settings/SettingsWriter.h"
 #include "ui_frmSet.h"
 
-TfrmSet::TfrmSet(SettingsTarget& editor, AutoLoadAtStart autoLoad, QWidget* parent)
+TfrmSet::TfrmSet(SettingsTarget& editor, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::frmSet>()),
-      editor_(editor),
-      autoLoadAtStart_(autoLoad) {
+      editor_(editor) {
     ui->setupUi(this);
     dressCheckBoxes(this);
     setBorderStyle(this, TFormBorderStyle::bsSingle);
@@ -42,13 +42,9 @@ TfrmSet::TfrmSet(SettingsTarget& editor, AutoLoadAtStart autoLoad, QWidget* pare
                                    raise();
                                    activateWindow();
                                });
-    guarded([this] { FormCreate(); });
 }
 
-TfrmSet::~TfrmSet() {
-    guarded([this] { FormDestroy(); });
-    editor_.linkSettingsWindow({}, {});
-}
+TfrmSet::~TfrmSet() { editor_.linkSettingsWindow({}, {}); }
 
 void TfrmSet::bindHandlers() {
     ClickFilter::install(ui->lblFontName, [this] { lblFontNameClick(); });
@@ -63,13 +59,10 @@ void TfrmSet::bindHandlers() {
     connect(ui->cbAutoLoad, &QCheckBox::toggled, this, guard(this, &TfrmSet::cbAutoLoadClick));
     connect(ui->cbAutoFont, &QCheckBox::toggled, this, [this] { applyToEditor(SettingsLine::AutoFont); });
     connect(ui->cbAutoDate, &QCheckBox::toggled, this, [this] { applyToEditor(SettingsLine::AutoDate); });
+    closeOnEscape(*this);  // as the close button does: the file is written
 }
 
 std::filesystem::path TfrmSet::settingsPath() { return dataFiles().settings; }
-
-void TfrmSet::FormCreate() { LoadSettings(); }
-
-void TfrmSet::FormDestroy() { SaveSettings(); }
 
 void TfrmSet::closeEvent(QCloseEvent* event) {
     bool saved = false;
@@ -83,15 +76,14 @@ void TfrmSet::closeEvent(QCloseEvent* event) {
         event->ignore();  // the error box said why; the window stays
 }
 
-void TfrmSet::LoadSettings() {
+std::optional<std::filesystem::path> TfrmSet::LoadSettings() {
     const std::filesystem::path path = dataFiles().settingsToRead();
-    if (!fileExists(path)) return;
+    if (!fileExists(path)) return std::nullopt;
     const SettingsRead read = readSettingsFile(path, current());
     apply(read);
     if (read.error) throw colors::ConvertError(*read.error);
-    editor_.BuildColorRules();
-    if (ui->cbAutoLoad->isChecked() && autoLoadAtStart_ == AutoLoadAtStart::Open)
-        editor_.OpenConfig(pathFromQString(ui->txtAutoLoad->text()));
+    if (!ui->cbAutoLoad->isChecked()) return std::nullopt;
+    return pathFromQString(ui->txtAutoLoad->text());
 }
 
 void TfrmSet::SaveSettings() { writeSettingsFile(settingsPath(), current()); }
@@ -168,34 +160,25 @@ void TfrmSet::lblFontNameClick() {
     showFontName(chosen->name);
 }
 
-bool TfrmSet::pickColor(QLabel* swatch) {
+// Every colour goes to the editor at once; the editor builds its rules anew
+// for the three they carry.
+void TfrmSet::pickColor(QLabel* swatch, SettingsLine line) {
     const auto chosen = dialogs().chooseColor(this, clr_);
-    if (!chosen) return false;
+    if (!chosen) return;
     clr_ = *chosen;
     setSwatchColor(swatch, clr_);
-    return true;
-}
-
-void TfrmSet::lblFonColorClick() {
-    if (pickColor(ui->lblFonColor)) applyToEditor(SettingsLine::Background);
-}
-
-void TfrmSet::lblOtherColorClick() {
-    if (pickColor(ui->lblOtherColor)) applyToEditor(SettingsLine::Other);
-}
-
-// The rules carry these colours, so they are built anew.
-void TfrmSet::pickRuleColor(QLabel* swatch, SettingsLine line) {
-    if (!pickColor(swatch)) return;
     applyToEditor(line);
-    editor_.BuildColorRules();
 }
 
-void TfrmSet::lblFindColorClick() { pickRuleColor(ui->lblFindColor, SettingsLine::Found); }
+void TfrmSet::lblFonColorClick() { pickColor(ui->lblFonColor, SettingsLine::Background); }
 
-void TfrmSet::lblZnachColorClick() { pickRuleColor(ui->lblZnachColor, SettingsLine::Values); }
+void TfrmSet::lblOtherColorClick() { pickColor(ui->lblOtherColor, SettingsLine::Other); }
 
-void TfrmSet::lblCommentsColorClick() { pickRuleColor(ui->lblCommentsColor, SettingsLine::Comments); }
+void TfrmSet::lblFindColorClick() { pickColor(ui->lblFindColor, SettingsLine::Found); }
+
+void TfrmSet::lblZnachColorClick() { pickColor(ui->lblZnachColor, SettingsLine::Values); }
+
+void TfrmSet::lblCommentsColorClick() { pickColor(ui->lblCommentsColor, SettingsLine::Comments); }
 
 void TfrmSet::cbAutoLoadClick() { ui->txtAutoLoad->setEnabled(ui->cbAutoLoad->isChecked()); }
 

@@ -1,12 +1,13 @@
 #pragma once
 // The settings window: the editor's font, five colours and three options,
-// kept in cfg.tnw (DataFiles.h says where).
+// kept in cfg.tnw (DataFiles.h says where). Start-up has it read the file
+// once; each change it tells the editor at once.
 #include <QWidget>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "AutoLoadAtStart.h"
 #include "Colors.h"
 #include "SettingsTarget.h"
 #include "settings/EditorSettings.h"
@@ -21,14 +22,14 @@ class TfrmSet : public QWidget {
     Q_OBJECT
 
 public:
-    // Reads the settings file into the editor, builds its rules and, unless told
-    // not to, opens the auto-load config.
-    explicit TfrmSet(SettingsTarget& editor, AutoLoadAtStart autoLoad = AutoLoadAtStart::Open,
-                     QWidget* parent = nullptr);
-    // Writes the settings file once more, from the editor's current font.
+    explicit TfrmSet(SettingsTarget& editor, QWidget* parent = nullptr);
     ~TfrmSet() override;
 
-    void LoadSettings();
+    // Reads the settings file, when there is one, into this window and the
+    // editor; throws for a line that is not a number, the lines before it
+    // applied. Gives the config to load at start-up when auto-load is on.
+    std::optional<std::filesystem::path> LoadSettings();
+    // Writes the file from this window and the editor's current font.
     void SaveSettings();
 
     // The editor took a font from a config: the font label follows it.
@@ -46,12 +47,9 @@ private:
     void applyLine(SettingsLine line, const EditorSettings& values);
     void setAutoLoad(bool on);
     void refusePath();
-    bool pickColor(QLabel* swatch);
-    void pickRuleColor(QLabel* swatch, SettingsLine line);
+    void pickColor(QLabel* swatch, SettingsLine line);
     void applyToEditor(SettingsLine line);
 
-    void FormCreate();
-    void FormDestroy();
     void lblFontNameClick();
     void lblFonColorClick();
     void lblFindColorClick();
@@ -63,6 +61,5 @@ private:
 
     std::unique_ptr<Ui::frmSet> ui;
     SettingsTarget& editor_;
-    AutoLoadAtStart autoLoadAtStart_;
     TColor clr_ = colors::clGreen;  // the colour dialog opens with its last choice
 };

@@ -173,6 +173,15 @@ TEST_F(AboutBox, AnyButtonPressedInTheTextClosesIt) {
     }
 }
 
+TEST_F(AboutBox, EscapeClosesIt) {
+    open();
+    about.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+    QTest::keyClick(&about, Qt::Key_Escape);
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_TRUE(mainWindow.isEnabled());
+}
+
 TEST_F(AboutBox, LabelsAndTheThanksListLeaveItOpen) {
     open();
     for (const char* name : {"lblDate", "lblVersion", "Label1"})

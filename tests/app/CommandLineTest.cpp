@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "GlavFixture.h"
 #include "QtText.h"
+#include "ShownTitle.h"
 #include "Startup.h"
 #include "frmCfgView.h"
 #include "settings/SettingsWriter.h"
@@ -27,7 +28,7 @@ TEST_F(CommandLine, AConfigGivenOpensInTheEditorBesideTheMainWindow) {
     EXPECT_TRUE(windows->frmGlav().isVisible());
     EXPECT_TRUE(windows->frmCfgView().isVisible());
     EXPECT_EQ(windows->frmCfgView().memoView().toPlainText(), "seta cg_fov 110\n");
-    EXPECT_EQ(fromQString(windows->frmCfgView().windowTitle()), w1251("Готово... ") + dir.path("my.cfg"));
+    EXPECT_EQ(fromQString(shownTitle(windows->frmCfgView())), w1251("Готово... ") + dir.path("my.cfg"));
 }
 
 TEST_F(CommandLine, ARelativePathIsTakenFromTheCurrentFolder) {
@@ -36,7 +37,7 @@ TEST_F(CommandLine, ARelativePathIsTakenFromTheCurrentFolder) {
     const auto windows = startProgram({"tarnwell", "my.cfg"});
     QDir::setCurrent(before);
     ASSERT_NE(windows, nullptr);
-    EXPECT_EQ(fromQString(windows->frmCfgView().windowTitle()), w1251("Готово... ") + dir.path("my.cfg"));
+    EXPECT_EQ(fromQString(shownTitle(windows->frmCfgView())), w1251("Готово... ") + dir.path("my.cfg"));
 }
 
 TEST_F(CommandLine, AFileThatCannotBeReadGetsTheErrorBoxAndAnEmptyEditor) {

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QTest>
+#include <QTextBlock>
 #include <filesystem>
 
 #include "EditQueries.h"
@@ -45,7 +46,6 @@ protected:
 TEST_F(CfgView, LayoutOfTheWindow) {
     EXPECT_EQ(w.caption(&w.editor()), kTitle);
     EXPECT_EQ(w.editor().size(), QSize(657, 449));
-    EXPECT_EQ(w.editor().minimumSize(), w.editor().maximumSize());
     struct Button {
         const char* name;
         int left;
@@ -61,9 +61,18 @@ TEST_F(CfgView, LayoutOfTheWindow) {
         EXPECT_FALSE(button->icon().pixmap(16, 16, QIcon::Normal).isNull()) << b.name;
         EXPECT_FALSE(button->icon().pixmap(16, 16, QIcon::Disabled).isNull()) << b.name;
     }
-    EXPECT_EQ(w.memo().geometry(), QRect(8, 32, 641, 329));
+    // The description pane takes whole lines of its face; the memo the rest.
+    const QRect memo = w.memo().geometry();
+    const QRect name = w.editorChild<QLabel>("lblCmd")->geometry();
+    const QRect pane = w.editorChild<QPlainTextEdit>("memoTips2")->geometry();
+    EXPECT_EQ(memo.topLeft(), QPoint(8, 32));
+    EXPECT_EQ(memo.width(), 641);
+    EXPECT_GE(memo.height(), 300);
+    EXPECT_LE(memo.height(), 329);
+    EXPECT_EQ(name, QRect(8, memo.bottom() + 4, 641, 17));
+    EXPECT_EQ(pane, QRect(8, name.bottom() + 4, 641, 441 - name.bottom() - 4));
     EXPECT_EQ(w.memo().lineWrapMode(), QPlainTextEdit::NoWrap);
-    EXPECT_EQ(w.memo().ColorRules().Count(), 0) << "no rules before the settings or an append build them";
+    EXPECT_EQ(w.memo().ColorRules().Count(), 3) << "the editor builds its rules itself";
 
     auto* tips2 = w.editorChild<QPlainTextEdit>("memoTips2");
     QTest::keyClicks(tips2, "ab");
@@ -72,6 +81,38 @@ TEST_F(CfgView, LayoutOfTheWindow) {
     EXPECT_EQ(tips2->toPlainText(), "ab") << "Enter puts no line break into the description";
     QTest::keyClick(&w.memo(), Qt::Key_Tab);
     EXPECT_EQ(w.memoText(), "\t") << "Tab is typed into the config";
+}
+
+// Lines of the pane that show whole, and whether a part of a line shows under them.
+std::pair<int, bool> paneLines(QPlainTextEdit& pane) {
+    pane.setPlainText("1\n2\n3\n4\n5\n6\n7\n8\n9\n10");
+    const int bottom = pane.viewport()->height();
+    int whole = 0;
+    bool cut = false;
+    for (QTextBlock b = pane.document()->firstBlock(); b.isValid(); b = b.next()) {
+        const QRect line = pane.cursorRect(QTextCursor(b));
+        if (line.bottom() < bottom) ++whole;
+        if (line.top() < bottom - 1 && line.bottom() >= bottom) cut = true;  // more than a pixel of it
+    }
+    return {whole, cut};
+}
+
+TEST_F(CfgView, TheWindowGrowsAndItsPartsFollow) {
+    TfrmCfgView& editor = w.editor();
+    EXPECT_TRUE(editor.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    auto* pane = w.editorChild<QPlainTextEdit>("memoTips2");
+    const int paneHeight = pane->height();
+    EXPECT_EQ(paneLines(*pane), std::make_pair(4, false)) << "four whole lines, no part of a fifth";
+
+    editor.resize(1280, 900);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    EXPECT_EQ(editor.size(), QSize(1280, 900));
+    EXPECT_EQ(w.editorChild<QToolButton>("btBack")->geometry(), QRect(548, 4, 101, 25)) << "the tool bar stays";
+    EXPECT_EQ(w.memo().geometry(), QRect(8, 32, 1264, 900 - 8 - paneHeight - 3 - 17 - 3 - 32));
+    EXPECT_EQ(w.editorChild<QLabel>("lblCmd")->width(), 1264);
+    EXPECT_EQ(pane->geometry(), QRect(8, 900 - 8 - paneHeight, 1264, paneHeight));
+    EXPECT_EQ(paneLines(*pane).second, false);
 }
 
 TEST_F(CfgView, OpenMakesEveryBreakCrLfAndReportsDone) {
@@ -211,15 +252,28 @@ TEST_F(CfgView, FileButtonsAnswerTheUsualKeys) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w.editor()));
     open("a.cfg", "bind x y");
     // A button's key presses it the way a click does, a moment later.
-    const auto press = [&](Qt::Key key, std::size_t dialogsAfter) {
-        QTest::keyClick(&w.memo(), key, Qt::ControlModifier);
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers, std::size_t dialogsAfter) {
+        QTest::keyClick(&w.memo(), key, modifiers);
         return QTest::qWaitFor([&] { return w.dialogs.titles.size() == dialogsAfter; });
     };
-    EXPECT_TRUE(press(Qt::Key_S, 1));
-    EXPECT_TRUE(press(Qt::Key_O, 2));
+    EXPECT_TRUE(press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, 1));
+    EXPECT_TRUE(press(Qt::Key_O, Qt::ControlModifier, 2));
     EXPECT_EQ(w.dialogs.titles, (std::vector<std::string>{w1251("Сохранение конфига"), w1251("Открытие конфига")}));
+
+    // Ctrl+S writes the named file in place.
+    QTest::keyClick(&w.memo(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(&w.memo(), " z");
+    QTest::keyClick(&w.memo(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(w.dir.read("a.cfg"), "bind x y z");
+    EXPECT_EQ(w.dialogs.titles.size(), 2u) << "no dialog";
+
     QTest::keyClick(&w.memo(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.memoText().empty(); }));
+    QTest::keyClicks(&w.memo(), "seta a 1");
+    w.dialogs.paths.push_back(w.dir.path("new.cfg"));
+    QTest::keyClick(&w.memo(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(w.dialogs.titles.back(), w1251("Сохранение конфига")) << "a new text has no name to save under";
+    EXPECT_EQ(w.dir.read("new.cfg"), "seta a 1");
 }
 
 TEST_F(CfgView, NewClearsTheTextAndTheCaption) {
@@ -239,12 +293,12 @@ TEST_F(CfgView, SetShowsTheSettingsAndBackMinimises) {
     EXPECT_TRUE(w.editor().isMinimized());
 }
 
+// Also with no settings file: the editor builds its rules itself.
 TEST_F(CfgView, KnownCommandsValuesAndCommentsArePaintedInTheirColours) {
     QFont big = w.memo().font();
     big.setPointSize(20);
     w.memo().setFont(big);
     open("a.cfg", "bind x \"cfg\"\r\nunknown\r\n// note\r\n");
-    w.editor().BuildColorRules();
     w.editor().show();
     QTest::qWait(20);
     const QImage shot = w.memo().viewport()->grab().toImage();

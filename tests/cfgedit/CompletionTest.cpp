@@ -101,6 +101,7 @@ TEST_F(Completion, NoNameStartsSoBeeps) {
 }
 
 TEST(CompletionOfAGrowingBase, NamesAddedToTheBaseAreOffered) {
+    ProgramDirFixture dir;
     RecordingServices services;
     CommandBase base = baseFromText("[seta]\nЗадаёт переменную.\n");
     TfrmCfgView editor(base);

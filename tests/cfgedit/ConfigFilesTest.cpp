@@ -2,6 +2,10 @@
 // file a picked name leads to, whatever the name, the links and the rights.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <QTextBlock>
 #include <QToolButton>
 #include <filesystem>
 #include <functional>
@@ -12,6 +16,7 @@
 #include "EditQueries.h"
 #include "EditorWindows.h"
 #include "QtText.h"
+#include "ShownTitle.h"
 #include "SmallDisk.h"
 
 namespace {
@@ -182,12 +187,101 @@ TEST_F(ConfigFiles, PathsWithCharactersWindows1251LacksOpenAndSave) {
     w.click(w.editorChild<QToolButton>("btOpen"));
     EXPECT_TRUE(w.services.errors.empty());
     EXPECT_EQ(w.memoText(), kOld);
-    EXPECT_EQ(w.editor().windowTitle(), toQString(w1251("Готово... ")) + QString::fromStdU16String(config.u16string()));
+    EXPECT_EQ(shownTitle(w.editor()), toQString(w1251("Готово... ")) + QString::fromStdU16String(config.u16string()));
 
     const fs::path copy = folder / fs::path(u8"ωμέγα.cfg");
     save(copy, kNew);
     EXPECT_TRUE(w.services.errors.empty());
     EXPECT_EQ(fileBytes(copy), kNew);
+}
+
+// Opened and saved again with Ctrl+S: the bytes the player wrote, and an
+// edited line changes only its own bytes.
+TEST_F(ConfigFiles, AConfigComesBackAsItWentIn) {
+    w.editor().show();
+    w.editor().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.editor()));
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* firstLine;  // as shown
+        std::string edited;     // "2" typed at the end of the second line
+    } cases[] = {
+        {"windows-1251.cfg", w1251("// мой конфиг\r\nseta a 1\r\n"), "// мой конфиг",
+         w1251("// мой конфиг\r\nseta a 12\r\n")},
+        {"utf-8.cfg", "// Мой конфиг\nseta a 1\n", "// Мой конфиг", "// Мой конфиг\nseta a 12\n"},
+        {"marked.cfg", "\xEF\xBB\xBFseta name \"ωμέγα\"\r\nseta a 1", "seta name \"ωμέγα\"",
+         "\xEF\xBB\xBFseta name \"ωμέγα\"\r\nseta a 12"},
+        {"mixed.cfg", "bind x y\r\nseta a 1\n\rseta b 2\r", "bind x y", "bind x y\r\nseta a 12\n\rseta b 2\r"},
+    };
+    for (const auto& c : cases) {
+        writeFile(at(c.name), c.bytes);
+        w.dialogs.paths.push_back(at(c.name));
+        w.click(w.editorChild<QToolButton>("btOpen"));
+        EXPECT_EQ(w.memo().document()->firstBlock().text(), QString::fromUtf8(c.firstLine)) << c.name;
+        QTest::keyClick(&w.memo(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(fileBytes(at(c.name)), c.bytes) << c.name << ": saved unedited";
+
+        edit::setSelection(w.memo(), edit::lineIndex(w.memo(), 1) + int(std::string("seta a 1").size()), 0);
+        QTest::keyClick(&w.memo(), Qt::Key_2);
+        QTest::keyClick(&w.memo(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(fileBytes(at(c.name)), c.edited) << c.name;
+    }
+    EXPECT_TRUE(w.services.errors.empty());
+    EXPECT_TRUE(w.services.messages.empty());
+}
+
+TEST_F(ConfigFiles, ACharacterTheFilesEncodingLacksIsNotWrittenAsAQuestionMark) {
+    const std::string refusal = w1251(
+        "Файл не сохранен: в строке 2 есть символ, которого нет в кодировке Windows-1251 этого файла. "
+        "Он выделен в тексте.");
+    for (const char* name : {"windows-1251.cfg", "utf-8.cfg"}) {
+        const bool utf8 = name == std::string("utf-8.cfg");
+        const std::string bytes = utf8 ? "// мой\nseta a 1\n" : w1251("// мой\r\nseta a 1\r\n");
+        writeFile(at(name), bytes);
+        w.editor().OpenConfig(at(name));
+        edit::setSelection(w.memo(), edit::lineIndex(w.memo(), 1) + 5, 0);
+        QKeyEvent omega(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("ω"));
+        QApplication::sendEvent(&w.memo(), &omega);
+        w.services.messages.clear();
+        w.dialogs.paths.push_back(at(name));
+        w.click(w.editorChild<QToolButton>("btSave"));
+        if (utf8) {
+            EXPECT_EQ(fileBytes(at(name)), "// мой\nseta ωa 1\n");
+            EXPECT_TRUE(w.services.messages.empty());
+            continue;
+        }
+        EXPECT_EQ(fileBytes(at(name)), bytes) << "the file stays as it was";
+        EXPECT_EQ(w.services.messages, std::vector<std::string>{refusal});
+        EXPECT_EQ(w.memo().textCursor().selectedText(), QString::fromUtf8("ω")) << "shown to the player";
+        EXPECT_TRUE(w.editor().hasUnsavedChanges());
+    }
+}
+
+TEST_F(ConfigFiles, SavingOverAnotherFileAsksFirst) {
+    writeFile(at("other.cfg"), kOld);
+    writeFile(at("mine.cfg"), kOld);
+    w.editor().OpenConfig(at("mine.cfg"));
+    edit::setText(w.memo(), kNew);
+    const std::string question = w1251("Файл other.cfg уже существует. Заменить его?");
+
+    w.services.confirmAnswers = {false};
+    w.dialogs.paths = {at("other.cfg"), std::nullopt};  // "Нет", then the dialog again, cancelled
+    w.click(w.editorChild<QToolButton>("btSave"));
+    EXPECT_EQ(fileBytes(at("other.cfg")), kOld);
+    EXPECT_EQ(w.dialogs.pathStarts.back(), at("other.cfg")) << "the dialog again, at the name refused";
+
+    w.services.confirmAnswers = {true};
+    w.dialogs.paths = {at("other.cfg")};
+    w.click(w.editorChild<QToolButton>("btSave"));
+    EXPECT_EQ(fileBytes(at("other.cfg")), kNew);
+    EXPECT_EQ(w.services.questions, std::vector<std::string>(2, question));
+
+    w.dialogs.paths = {at("other.cfg")};  // now the text's own file
+    edit::setText(w.memo(), kOld);
+    w.click(w.editorChild<QToolButton>("btSave"));
+    EXPECT_EQ(fileBytes(at("other.cfg")), kOld);
+    EXPECT_EQ(w.services.questions.size(), 2u);
 }
 
 }  // namespace

@@ -38,11 +38,6 @@ TEST(CommandMatch, AnyLetterCaseAndTheLastEntryWins) {
     EXPECT_EQ(lastCommandNamed(base, ""), nullptr);
 }
 
-TEST(ConfigText, EveryLineBreakBecomesCrLf) {
-    EXPECT_EQ(withCrLfBreaks("a\nb\rc\r\nd\n\re\r\r\n"), "a\r\nb\r\nc\r\nd\r\n\r\ne\r\n\r\n");
-    EXPECT_EQ(withCrLfBreaks(std::string("x\0y\xFF", 4)), std::string("x\0y\xFF", 4));
-}
-
 TEST(ConfigText, FontOnlyFromAnExactFirstLinePrefix) {
     EXPECT_EQ(fontFromFirstLine("//font:Courier New\r\nbind x y"), "Courier New");
     EXPECT_EQ(fontFromFirstLine("//font: Lucida \r\n"), " Lucida ");
@@ -54,9 +49,9 @@ TEST(ConfigText, FontOnlyFromAnExactFirstLinePrefix) {
 }
 
 TEST(ConfigText, AddedLineBecomesTheLastLine) {
-    EXPECT_EQ(withLineAdded("", "//25.04.2004"), "//25.04.2004\r\n");
-    EXPECT_EQ(withLineAdded("a\r\nb", "//d"), "a\r\nb\r\n//d");
-    EXPECT_EQ(withLineAdded("a\r\nb\r\n", "//d"), "a\r\nb\r\n//d\r\n");
+    EXPECT_EQ(withLineAdded(u"", u"//25.04.2004"), u"//25.04.2004\r\n");
+    EXPECT_EQ(withLineAdded(u"a\r\nb", u"//d"), u"a\r\nb\r\n//d");
+    EXPECT_EQ(withLineAdded(u"a\r\nb\r\n", u"//d"), u"a\r\nb\r\n//d\r\n");
 }
 
 }  // namespace

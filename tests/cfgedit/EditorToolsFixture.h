@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RecordingServices.h"
+#include "TestFiles.h"
 #include "frmCfgView.h"
 #include "widget/ColorMemo.h"
 
@@ -28,6 +29,7 @@ protected:
     // Each row's cells, UTF-8, in the order shown.
     std::vector<std::vector<std::string>> rows(const char* box);
 
+    ProgramDirFixture dir;  // where the editor keeps its window's place
     RecordingServices services;
     TfrmCfgView editor;
 };

@@ -26,9 +26,10 @@ public:
     EditorWindows();
     ~EditorWindows();
 
-    // Creates frmCfgView, then frmSet, which reads what the folder holds.
+    // Creates frmCfgView, then frmSet, which reads what the folder holds;
+    // the auto-load config opens.
     void start();
-    // frmSet is destroyed first, as at the end of the program.
+    // The settings are written and frmSet is destroyed first, as at the end of the program.
     void stop();
 
     TfrmCfgView& editor() { return *editor_; }
@@ -45,7 +46,7 @@ public:
         return settings_->findChild<W*>(name);
     }
     void click(QWidget* widget);
-    std::string caption(QWidget* window);
+    std::string caption(QWidget* window);  // as shown, "*" marking unsaved changes
     // Colour of a swatch as it is painted.
     QColor painted(const char* swatch);
 

@@ -148,6 +148,21 @@ TEST_F(FindingsWindow, GoesAwayWithTheEditor) {
     EXPECT_FALSE(findings()->isVisible()) << "closed";
 }
 
+TEST_F(FindingsWindow, GrowsAsThePlayerWantsAndEscapeClosesIt) {
+    setText(kConfig);
+    check();
+    QWidget& window = *findings();
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    window.resize(1200, 700);
+    EXPECT_EQ(window.size(), QSize(1200, 700));
+    EXPECT_GT(box("boxFindings").width(), 1100) << "the list follows the window";
+    QApplication::setActiveWindow(&window);  // as a click into it does
+    box("boxFindings").setFocus();
+    QTest::keyClick(&box("boxFindings"), Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(editor.isVisible());
+}
+
 TEST_F(FindingsWindow, ContextMenuOffersTheCheck) {
     setText(kConfig);
     std::vector<std::string> entries;

@@ -57,7 +57,8 @@ TEST_F(SettingsWindow, FirstRunKeepsTheFormValuesAndWritesThemAtTheEnd) {
     EXPECT_EQ(w.painted("lblCommentsColor"), toQColor(colors::clSilver));
     EXPECT_EQ(memoBackground(), colors::clBlack);
     EXPECT_EQ(memoText(), colors::clWhite);
-    EXPECT_EQ(w.memo().ColorRules().Count(), 0);
+    ASSERT_EQ(w.memo().ColorRules().Count(), 3) << "coloured from the first start on";
+    EXPECT_EQ(w.memo().ColorRules().Items(1).Keywords()[0], "bind;Navy");
     EXPECT_TRUE(w.services.errors.empty());
     w.stop();
     EXPECT_EQ(w.dir.read("cfg.tnw"), kFirstRun);
@@ -110,7 +111,7 @@ TEST_F(SettingsWindow, ShortEmptyAndLongFiles) {
     }
 }
 
-TEST_F(SettingsWindow, BadNumberShowsTheErrorKeepsEarlierLinesAndBuildsNoRules) {
+TEST_F(SettingsWindow, BadNumberShowsTheErrorKeepsEarlierLinesAndLoadsNothing) {
     w.dir.write("auto.cfg", "bind x y\r\n");
     w.dir.write("cfg.tnw", lines({"Arial", "10", "clBlack", "clRed", "clPink", "clRed", "clRed", w.dir.path("auto.cfg"),
                                   "cfgAutoLoad_on"}));
@@ -121,7 +122,8 @@ TEST_F(SettingsWindow, BadNumberShowsTheErrorKeepsEarlierLinesAndBuildsNoRules) 
     EXPECT_EQ(memoBackground(), colors::clBlack);
     EXPECT_EQ(w.painted("lblFindColor"), QColor(Qt::red));
     EXPECT_EQ(w.painted("lblOtherColor"), toQColor(colors::clTeal));
-    EXPECT_EQ(w.memo().ColorRules().Count(), 0);
+    ASSERT_EQ(w.memo().ColorRules().Count(), 3);
+    EXPECT_EQ(w.memo().ColorRules().Items(1).Keywords()[0], "bind;Red") << "the colour read before the bad line";
     EXPECT_EQ(w.memoText(), "") << "nothing auto-loaded";
 }
 
@@ -137,20 +139,20 @@ TEST_F(SettingsWindow, AutoLoadLineMustBeExact) {
 
 TEST_F(SettingsWindow, RuleColoursRebuildTheRulesOtherColoursDoNot) {
     w.start();
+    const auto found = [&] { return w.memo().ColorRules().Items(1).Keywords()[0]; };
     w.dialogs.colorAnswers = {colors::rgb(1, 2, 3), colors::rgb(0x12, 0x34, 0x56), std::nullopt, colors::clRed};
     w.click(label("lblFonColor"));
     EXPECT_EQ(memoBackground(), colors::rgb(1, 2, 3));
     w.click(label("lblOtherColor"));
     EXPECT_EQ(memoText(), colors::rgb(0x12, 0x34, 0x56));
-    EXPECT_EQ(w.memo().ColorRules().Count(), 0) << "background and text colour build no rules";
+    EXPECT_EQ(found(), "bind;Navy") << "background and text colour are no rule colours";
 
     w.click(label("lblZnachColor"));  // cancelled
     EXPECT_EQ(w.painted("lblZnachColor"), toQColor(colors::clOlive));
-    EXPECT_EQ(w.memo().ColorRules().Count(), 0);
 
     w.click(label("lblFindColor"));
     ASSERT_EQ(w.memo().ColorRules().Count(), 3);
-    EXPECT_EQ(w.memo().ColorRules().Items(1).Keywords()[0], "bind;Red");
+    EXPECT_EQ(found(), "bind;Red");
     EXPECT_EQ(w.dialogs.colorStarts,
               (std::vector<TColor>{colors::clGreen, colors::rgb(1, 2, 3), colors::rgb(0x12, 0x34, 0x56),
                                    colors::rgb(0x12, 0x34, 0x56)}))
@@ -301,6 +303,17 @@ TEST_F(SettingsWindow, ClosingWritesTheFileWithAFontTakenFromAConfig) {
     EXPECT_TRUE(w.settings().close());
     EXPECT_FALSE(w.settings().isVisible());
     EXPECT_EQ(w.dir.read("cfg.tnw").substr(0, 13), "Courier New\r\n");
+}
+
+TEST_F(SettingsWindow, EscapeClosesTheWindowAndWritesTheFile) {
+    w.start();
+    w.settings().show();
+    w.settings().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.settings()));
+    box("cbAutoDate")->setChecked(true);
+    QTest::keyClick(&w.settings(), Qt::Key_Escape);
+    EXPECT_FALSE(w.settings().isVisible());
+    EXPECT_NE(w.dir.read("cfg.tnw").find("autoDate_on"), std::string::npos);
 }
 
 TEST_F(SettingsWindow, UnwritableFileKeepsTheWindowOpenAndTheEndStillComes) {
