@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTest>
 #include <QTextBlock>
+#include <algorithm>
 #include <filesystem>
 
 #include "EditQueries.h"
@@ -113,6 +114,20 @@ TEST_F(CfgView, TheWindowGrowsAndItsPartsFollow) {
     EXPECT_EQ(w.editorChild<QLabel>("lblCmd")->width(), 1264);
     EXPECT_EQ(pane->geometry(), QRect(8, 900 - 8 - paneHeight, 1264, paneHeight));
     EXPECT_EQ(paneLines(*pane).second, false);
+}
+
+TEST_F(CfgView, SizeAndPlaceAreKeptForTheNextRunInAFileOfTheirOwn) {
+    w.editor().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.editor()));
+    w.editor().setGeometry(40, 60, 900, 700);
+    w.editor().close();
+    w.stop();
+    EXPECT_NE(w.dir.read("windows.ini").find("frmCfgView"), std::string::npos);
+    const std::string settings = w.dir.read("cfg.tnw");
+    EXPECT_EQ(std::count(settings.begin(), settings.end(), '\n'), 11) << "the settings keep their eleven lines";
+
+    w.start();
+    EXPECT_EQ(w.editor().geometry(), QRect(40, 60, 900, 700));
 }
 
 TEST_F(CfgView, OpenMakesEveryBreakCrLfAndReportsDone) {
