@@ -35,21 +35,21 @@ public:
     // a config there once unsaved changes are settled; a file that cannot be
     // read gets the error box.
     void openConfig(const std::filesystem::path& path);
-    // "Выход" or the main window closed: true when nothing unsaved is left
-    // or the player settled it.
-    bool mayEnd();
     // The desktop session ends: as mayEnd, but the editor keeps no changes
     // the player let go. Without leave to ask, nothing is saved or asked.
     bool sessionEnding(bool mayAsk);
     // From now on a later start hands its command line over to this copy.
     void listenForLaterStarts(const QString& name);
-    // What a later start handed over: a config to open, or nothing, when the
-    // program just comes forward.
-    void takeRequest(const QString& request);
 
 private:
     AppWindows();
     void wire();
+    // "Выход" or the main window closed: true when nothing unsaved is left
+    // or the player settled it.
+    bool mayEnd();
+    // What a later start handed over: a config to open, or nothing, when the
+    // program just comes forward.
+    void takeRequest(const QString& request);
     void LoadSettings(AutoLoadAtStart autoLoad);
     void showConfigEditor();
 

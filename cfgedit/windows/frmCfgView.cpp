@@ -86,7 +86,7 @@ TfrmCfgView::TfrmCfgView(const CommandBase& base, QWidget* parent)
     ui->setupUi(this);
     setBorderStyle(this, TFormBorderStyle::bsSizeable);
     fitDescriptionPane();
-    layout()->activate();  // laid out before it is first shown: the font size test needs the memo's room
+    layout()->activate();  // the memo's room is known before the first show: the font size check needs it
     centreOnScreen(this);
     restorePlace(*this);
     initGlyphs();
@@ -123,9 +123,8 @@ void TfrmCfgView::bindHandlers() {
     ui->btNew->setShortcut(QKeySequence::New);
     ui->btOpen->setShortcut(QKeySequence::Open);
     ui->btSave->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    addKey("actSave", QKeySequence::keyBindings(QKeySequence::Save), &TfrmCfgView::saveInPlace);
-    addKey("actClose", {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)},
-           &TfrmCfgView::closeWindow);
+    addKey("actSave", QKeySequence::keyBindings(QKeySequence::Save), [this] { save(); });
+    addKey("actClose", {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)}, [this] { close(); });
     connect(ui->btNew, &QToolButton::clicked, this, [this] { guarded([this] { btNewClick(); }); });
     connect(ui->btOpen, &QToolButton::clicked, this, [this] { guarded([this] { btOpenClick(); }); });
     connect(ui->btSave, &QToolButton::clicked, this, [this] { guarded([this] { btSaveClick(); }); });
@@ -136,12 +135,12 @@ void TfrmCfgView::bindHandlers() {
     connect(ui->memoView, &QPlainTextEdit::textChanged, this, [this] { noteEdit(); });
 }
 
-void TfrmCfgView::addKey(const char* name, const QList<QKeySequence>& keys, void (TfrmCfgView::*handler)()) {
+void TfrmCfgView::addKey(const char* name, const QList<QKeySequence>& keys, std::function<void()> handler) {
     auto* action = new QAction(this);
     action->setObjectName(name);
     action->setShortcuts(keys);
     addAction(action);
-    connect(action, &QAction::triggered, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    connect(action, &QAction::triggered, this, [handler] { guarded(handler); });
 }
 
 // The pane was laid out for four lines of its font; a face standing in for
@@ -299,8 +298,6 @@ void TfrmCfgView::btOpenClick() {
 
 void TfrmCfgView::btSaveClick() { saveWithDialog(); }
 
-void TfrmCfgView::saveInPlace() { save(); }
-
 bool TfrmCfgView::save() { return fileName_ ? saveTo(*fileName_) : saveWithDialog(); }
 
 bool TfrmCfgView::saveWithDialog() {
@@ -365,8 +362,6 @@ void TfrmCfgView::btNewClick() {
     std::error_code noFolder;
     if (!std::filesystem::is_directory(configFile_, noFolder)) configFile_ = configFile_.parent_path();
 }
-
-void TfrmCfgView::closeWindow() { close(); }
 
 void TfrmCfgView::closeEvent(QCloseEvent* event) {
     bool mayClose = false;

@@ -59,7 +59,7 @@ protected:
 
 private:
     void bindHandlers();
-    void addKey(const char* name, const QList<QKeySequence>& keys, void (TfrmCfgView::*handler)());
+    void addKey(const char* name, const QList<QKeySequence>& keys, std::function<void()> handler);
     void fitDescriptionPane();
     void showHint();
     void setCaption(const QString& text);
@@ -81,8 +81,6 @@ private:
     void btSetClick();
     void btBackClick();
     void memoViewClick();
-    void saveInPlace();
-    void closeWindow();
 
     std::unique_ptr<Ui::frmCfgView> ui;
     std::unique_ptr<ConfigTools> tools_;  // a member, so it goes before the memo it watches
