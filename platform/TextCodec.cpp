@@ -139,6 +139,11 @@ std::vector<LineEnd> lineEndsFor(const std::vector<std::u16string_view>& now, co
         else
             ends.push_back(line - same < oldChangedCount ? oldEnd(line) : usual);
     }
+    // Where lines came or went, a CR could meet the LF of an empty line after
+    // it: the two would read back as one CR LF.
+    for (std::size_t line = 0; line + 1 < ends.size(); ++line)
+        if (ends[line] == LineEnd::Cr && now[line + 1].empty() && ends[line + 1] == LineEnd::Lf)
+            ends[line] = LineEnd::CrLf;
     return ends;
 }
 

@@ -128,6 +128,12 @@ TEST(TextCodec, LinesAddedOrTakenAwayLeaveTheOtherLineEnds) {
         EXPECT_EQ(encodeText(c.text, written.written).bytes, c.bytes) << "the next save starts from what was written";
     }
     EXPECT_EQ(encodeText(u"x\r\ny\r\n", decodeText("")).bytes, "x\r\ny\r\n") << "a new text: the program's CR LF";
+
+    // Mostly CR: a line put before an empty one ending in LF would meet that
+    // LF and read back as one CR LF.
+    const DecodedText crs = decodeText("\n\r\r\r");
+    const std::u16string text = u"x\r\n" + crs.text;
+    EXPECT_EQ(decodeText(encodeText(text, crs).bytes).text, text);
 }
 
 TEST(TextCodec, ACharacterTheEncodingLacksIsNeverWritten) {
