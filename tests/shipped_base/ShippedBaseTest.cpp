@@ -171,9 +171,8 @@ TEST_F(ShippedBase, KnowsTheNamesOfCnq3) {
                           Case{"cl_allowDownload", "1", {"-1"}, {"2"}}, Case{"r_picmip", "0", {"16"}, {"17"}},
                           Case{"con_notifytime", "-1", {"30"}, {"31"}}}) {
         const EntryFactsByOrigin all = readEntryFactsByOrigin(named(c.name).tip);
-        const auto cnq3 = std::find_if(all.blocks.begin(), all.blocks.end(), [](const OriginBlock& b) {
-            return b.origins == std::vector{Origin::Cnq3};
-        });
+        const auto cnq3 = std::find_if(all.blocks.begin(), all.blocks.end(),
+                                       [](const OriginBlock& b) { return b.origins == std::vector{Origin::Cnq3}; });
         ASSERT_NE(cnq3, all.blocks.end()) << c.name;
         EXPECT_EQ(cnq3->facts.defaultValue, std::optional<std::string>(c.defaultValue)) << c.name;
         for (const char* value : c.accepted) EXPECT_FALSE(valueProblem(cnq3->facts, value)) << c.name << " " << value;
