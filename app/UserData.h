@@ -3,6 +3,8 @@
 // main window loads the base. A portable program has nothing to prepare.
 struct DataFiles;
 
-// Throws FileError when the user's copy of the base cannot be made, also
-// when the system names no folder for it.
+// A user's base found cut short is reported, and restored from the shipped
+// one when the user agrees (the damaged file is kept beside it). Throws
+// FileError when the user's copy of the base cannot be made, also when the
+// system names no folder for it.
 void prepareUserData(const DataFiles& files);

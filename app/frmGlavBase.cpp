@@ -5,6 +5,7 @@
 #include "Cp1251.h"
 #include "DataFiles.h"
 #include "EventPump.h"
+#include "FileRead.h"
 #include "GlavTexts.h"
 #include "Guard.h"
 #include "QtText.h"
@@ -49,7 +50,15 @@ void TfrmGlav::AppendCommand() {
         setCaption(ui->lblTip, text(glav::kBadName));
         return;
     }
-    appendCommand(basePath(), name, memoLines(ui->memoTips));
+    if (!appendCommand(basePath(), name, memoLines(ui->memoTips))) {
+        // Another copy of the program added it meanwhile: a duplicate now, and
+        // the description typed stays for the player to keep.
+        LoadBase();
+        if (OnBaseAppended) OnBaseAppended();
+        setCaption(ui->lblTip, text(glav::kCommand) + name + text(glav::kExists));
+        services().beep();
+        return;
+    }
     setCaption(ui->lblTip, text(glav::kCommand) + name + text(glav::kAdded));
     LoadBase();
     if (OnBaseAppended) OnBaseAppended();

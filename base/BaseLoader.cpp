@@ -1,10 +1,11 @@
 #include "BaseLoader.h"
 
 #include "BaseGrammar.h"
+#include "FileRead.h"
 
 void loadBaseFile(CommandBase& base, const std::filesystem::path& path, const LineHook& beforeLine) {
     base.clear();
-    TextReader reader(path);
+    TextReader reader(readRegularFile(path, kBaseFileLimit));
     loadBase(base, reader, beforeLine);
 }
 
@@ -32,7 +33,7 @@ void loadBase(CommandBase& base, TextReader& reader, const LineHook& beforeLine)
 
 CommandBase baseFromBytes(std::string_view bytes) {
     CommandBase base;
-    TextReader reader(TextReader::FromBytes{}, bytes);
+    TextReader reader{std::string(bytes)};
     loadBase(base, reader);
     return base;
 }

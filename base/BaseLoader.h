@@ -1,11 +1,15 @@
 #pragma once
 // Reads a base file into the table, from an empty table up.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "CommandBase.h"
-#include "TextFile.h"
+#include "TextReader.h"
+
+// Far beyond any base of commands; a longer file is no base to load.
+constexpr std::uint64_t kBaseFileLimit = 64 << 20;
 
 // Called before every line is read, so the window can let events run.
 using LineHook = std::function<void()>;

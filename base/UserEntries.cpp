@@ -6,37 +6,40 @@
 
 #include "BaseGrammar.h"
 #include "BaseLoader.h"
+#include "Cp1251.h"
 
 namespace {
 
-using Entry = std::pair<std::string, std::string>;  // cmd, tip
+// What follows the shipped copy in the user's base: the bytes before its first
+// header line, then one piece per entry, each a header and the lines up to the next.
+struct OwnPart {
+    std::string_view lead;
+    std::vector<std::string_view> entries;
+};
 
-std::set<Entry> entriesOf(std::string_view bytes) {
-    const CommandBase base = baseFromBytes(bytes);
-    std::set<Entry> entries;
-    for (int i = 1; i <= base.baseCount(); ++i) entries.emplace(base.entry(i).cmd, base.entry(i).tip);
-    return entries;
-}
-
-// The bytes cut before every header line: what comes before the first header,
-// then one piece per entry, its header and the lines up to the next one.
-std::vector<std::string_view> piecesOf(std::string_view bytes) {
-    std::vector<size_t> starts{0};
-    TextReader reader(TextReader::FromBytes{}, bytes);
-    while (!reader.atEnd()) {
+// `midLine`: the part starts inside a line of the shipped copy, so its first
+// line is the rest of that line, whatever it looks like.
+OwnPart split(std::string_view own, bool midLine) {
+    std::vector<size_t> starts;
+    TextReader reader{std::string(own)};
+    for (bool first = true; !reader.atEnd(); first = false) {
         const size_t start = reader.position();
-        if (classifyLine(reader.readLine()) == BaseLine::Header && start > 0) starts.push_back(start);
+        const bool header = classifyLine(reader.readLine()) == BaseLine::Header;
+        if (header && !(first && midLine)) starts.push_back(start);
     }
-    starts.push_back(bytes.size());
-    std::vector<std::string_view> pieces;
-    for (size_t i = 0; i + 1 < starts.size(); ++i) pieces.push_back(bytes.substr(starts[i], starts[i + 1] - starts[i]));
-    return pieces;
+    starts.push_back(own.size());
+    OwnPart part{own.substr(0, starts.front()), {}};
+    for (size_t i = 0; i + 1 < starts.size(); ++i) part.entries.push_back(own.substr(starts[i], starts[i + 1] - starts[i]));
+    return part;
 }
 
-bool alreadyHeld(std::string_view piece, const std::set<Entry>& entries) {
-    const CommandBase base = baseFromBytes(piece);
-    if (base.baseCount() != 1) return false;  // no header: lines that go on the entry before
-    return entries.count({base.entry(1).cmd, base.entry(1).tip}) > 0;
+baseType entryOf(std::string_view piece) { return baseFromBytes(piece).entry(1); }
+
+bool onlyEmptyLines(std::string_view bytes) {
+    TextReader reader{std::string(bytes)};
+    while (!reader.atEnd())
+        if (!reader.readLine().empty()) return false;
+    return true;
 }
 
 // A CR ends a line; an LF only after one.
@@ -49,11 +52,34 @@ bool endsWithLineBreak(std::string_view bytes) {
 std::optional<std::string> carryUserEntries(std::string_view shippedThen, std::string_view userBase,
                                             std::string_view shippedNow) {
     if (userBase.starts_with(shippedNow) || !userBase.starts_with(shippedThen)) return std::nullopt;
-    const std::string_view own = userBase.substr(shippedThen.size());
-    std::string carried(shippedNow);
-    if (!own.empty() && !endsWithLineBreak(carried)) carried += "\r\n";
-    const std::set<Entry> shipped = entriesOf(shippedNow);
-    for (std::string_view piece : piecesOf(own))
-        if (!alreadyHeld(piece, shipped)) carried += piece;
-    return carried;
+    size_t ownStart = shippedThen.size();
+    // An LF right after the copy's last CR belongs to that line break.
+    if (shippedThen.ends_with('\r') && userBase.substr(ownStart).starts_with('\n')) ++ownStart;
+    const std::string_view own = userBase.substr(ownStart);
+    const bool midLine = !endsWithLineBreak(shippedThen) && !own.starts_with('\r');
+    const OwnPart part = split(own, midLine);
+    // The user's part starts at an entry boundary: after a whole line of the
+    // shipped copy, with nothing but empty lines before its first header. Else
+    // the copy was cut inside an entry, whose rest is no text of the user's.
+    const bool boundary = !midLine && onlyEmptyLines(part.lead);
+
+    const CommandBase shipped = baseFromBytes(shippedNow);
+    std::set<std::pair<std::string, std::string>> entries;  // name, description
+    std::set<std::string> names;                            // upper-cased
+    for (int i = 1; i <= shipped.baseCount(); ++i) {
+        entries.emplace(shipped.entry(i).cmd, shipped.entry(i).tip);
+        names.insert(cp1251::upper(shipped.entry(i).cmd));
+    }
+    // Past a cut the entries may be the old shipped ones: only those whose
+    // names the new base lacks are the user's. Else only a word-for-word copy
+    // of a shipped entry is left out.
+    const auto held = [&](const baseType& e) {
+        return boundary ? entries.count({e.cmd, e.tip}) > 0 : names.count(cp1251::upper(e.cmd)) > 0;
+    };
+    std::string carried;
+    if (boundary) carried += part.lead;
+    for (std::string_view piece : part.entries)
+        if (!held(entryOf(piece))) carried += piece;
+    if (!carried.empty() && !endsWithLineBreak(shippedNow)) carried.insert(0, "\r\n");
+    return std::string(shippedNow) + carried;
 }

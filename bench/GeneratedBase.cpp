@@ -2,7 +2,6 @@
 
 #include "BaseLoader.h"
 #include "Cp1251.h"
-#include "TextFile.h"
 
 namespace {
 const char* const kPrefixes[] = {"cg_", "cg_", "sv_", "r_", "cl_", "+", "g_", "s_", "com_", "ui_"};

@@ -1,6 +1,7 @@
 // Any base file, any command appended to it: reading the file back must give
 // the old entries unchanged plus exactly the new one, with nothing of its
-// text lost or invented (blanks aside, which the appender may add).
+// text lost or invented (blanks aside, which the appender may add); a name
+// the file already holds leaves it as it was.
 // Input: base bytes, NUL, name, then NUL-separated description lines.
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "BaseAppender.h"
 #include "BaseLoader.h"
+#include "BaseLookup.h"
 
 namespace {
 
@@ -23,7 +25,10 @@ public:
         close(mkstemp(name));
         path_ = name;
     }
-    ~ScratchFile() { std::remove(path_.c_str()); }
+    ~ScratchFile() {
+        std::remove(path_.c_str());
+        std::remove((path_ + ".lock").c_str());
+    }
     ScratchFile(const ScratchFile&) = delete;
     ScratchFile& operator=(const ScratchFile&) = delete;
 
@@ -78,14 +83,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fclose(f);
     CommandBase before, after;
     loadBaseFile(before, path);
-    appendCommand(path, name, description);
+    const bool appended = appendCommand(path, name, description);
     loadBaseFile(after, path);
 
-    check(after.baseCount() == before.baseCount() + 1);
+    check(appended != commandExists(before, name));
+    check(after.baseCount() == before.baseCount() + int(appended));
     for (int i = 1; i <= before.baseCount(); ++i) {
         check(after.entry(i).cmd == before.entry(i).cmd);
         check(after.entry(i).tip == before.entry(i).tip);
     }
+    if (!appended) return 0;
     const baseType& added = after.entry(after.baseCount());
     std::string expectedName;
     for (char c : name)

@@ -2,6 +2,7 @@
 // and survive the lookups.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "BaseLoader.h"
@@ -10,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     CommandBase base;
-    TextReader reader(TextReader::FromBytes{}, bytes);
+    TextReader reader{std::string(bytes)};
     loadBase(base, reader);
     for (int i = 1; i <= base.baseCount(); ++i) {
         const baseType& e = base.entry(i);

@@ -7,7 +7,7 @@
 
 #include "Application.h"
 #include "QtPath.h"
-#include "TextFile.h"
+#include "FileRead.h"
 
 namespace fs = std::filesystem;
 

@@ -1,18 +1,19 @@
 #include "FileSave.h"
 
+#include <chrono>
 #include <optional>
+#include <random>
 
 #include "FileError.h"
-#include "FilePath.h"
-#include "FileWrites.h"
-#include "NativeFiles.h"
-#include "TextFile.h"
+#include "FileRead.h"
+#include "NativeFile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kMaxLinkHops = 40;  // the system's own limit on a chain of links
+constexpr int kNameTries = 100;
 
 // The file a name leads to, also when the last link points to a file not yet made.
 std::optional<fs::path> linkTarget(fs::path path) {
@@ -28,11 +29,7 @@ std::optional<fs::path> linkTarget(fs::path path) {
 // Root may write any file, so the permission bits are asked as well.
 bool mayWrite(const fs::path& file, fs::perms perms) {
     constexpr fs::perms anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if ((perms & anyWrite) == fs::perms::none) return false;
-    std::FILE* probe = openPath(file, "r+b");
-    if (!probe) return false;
-    std::fclose(probe);
-    return true;
+    return (perms & anyWrite) != fs::perms::none && NativeFile(file, NativeFile::Access::ReadWrite).isOpen();
 }
 
 // Done before any byte goes in, so a private text is never readable by others.
@@ -48,17 +45,58 @@ bool singleName(const fs::path& file) {
     return fs::hard_link_count(file, error) == 1;
 }
 
-// Writes over the file's own bytes, which keeps its every name and its owner;
-// its old bytes go back when that fails.
-bool overwriteInPlace(const fs::path& file, std::string_view bytes) {
-    std::string old;
+bool holds(const fs::path& file, std::string_view bytes) {
     try {
-        old = readFileContents(file);
+        return readRegularFile(file, bytes.size()) == bytes;
     } catch (const FileError&) {
         return false;
     }
-    if (writeAt(file, 0, bytes, bytes.size())) return true;
-    writeAt(file, 0, old, old.size());
+}
+
+// Six letters or digits no other save running now is likely to pick.
+std::string randomSuffix() {
+    static thread_local std::mt19937_64 engine(std::random_device{}() ^
+                                               std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+    constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string suffix(6, ' ');
+    for (char& c : suffix) c = kLetters[engine() % kLetters.size()];
+    return suffix;
+}
+
+struct NewFile {
+    fs::path path;
+    NativeFile file;
+};
+
+// A file of its own beside the target; nothing when the folder takes none.
+std::optional<NewFile> makeBeside(const fs::path& target) {
+    for (int tries = 0; tries < kNameTries; ++tries) {
+        fs::path name = target;
+        name += "." + randomSuffix() + ".tmp~";
+        NativeFile file(name, NativeFile::Access::CreateNew);
+        if (file.isOpen()) return NewFile{name, std::move(file)};
+        std::error_code error;
+        if (!fs::exists(fs::symlink_status(name, error))) return std::nullopt;  // not a taken name: a folder we may not write
+    }
+    return std::nullopt;
+}
+
+bool writeWhole(NativeFile& file, std::string_view bytes) {
+    bool ok = file.writeAt(0, bytes) && file.sync();
+    return file.close() && ok;
+}
+
+// Writes over the file's own bytes, which keeps its every name and its owner;
+// its old bytes go back when that fails.
+bool overwriteInPlace(const fs::path& target, std::string_view bytes) {
+    NativeFile file(target, NativeFile::Access::ReadWrite);
+    if (!file.isOpen() || file.kind() != NativeFile::Kind::Regular) return false;
+    std::string old;
+    if (!file.readAll(old, file.size().value_or(0))) return false;
+    if (file.writeAt(0, bytes) && file.resize(bytes.size()) && file.sync()) return file.close();
+    file.writeAt(0, old);
+    file.resize(old.size());
+    file.sync();
     return false;
 }
 
@@ -66,31 +104,36 @@ bool saveTo(const fs::path& target, std::string_view bytes) {
     std::error_code error;
     const fs::file_status old = fs::status(target, error);
     const bool exists = fs::exists(old);
-    // A device takes the bytes as they come; a folder fails to open.
-    if (exists && !fs::is_regular_file(old)) return writeBytes(openPath(target, "wb"), bytes);
+    if (fs::is_directory(old)) return false;
+    if (exists && !fs::is_regular_file(old)) {
+        // A device takes the bytes as they come; a pipe nobody reads fails at once.
+        NativeFile device(target, NativeFile::Access::Write);
+        return device.isOpen() && writeWhole(device, bytes);
+    }
     if (exists && !mayWrite(target, old.permissions())) return false;
 
-    // The new text goes beside the file first, so it is whole on the disk
-    // before the file changes.
-    fs::path beside = target;
-    beside += ".tmp~";
-    std::FILE* file = openPath(beside, "wb");
+    std::optional<NewFile> beside = makeBeside(target);
     // A folder the user may not write still holds files the user may.
-    if (!file) return exists && overwriteInPlace(target, bytes);
-    const bool replaceable = !exists || (takeOwnerAndMode(target, beside, old.permissions()) && singleName(target));
-    bool saved = writeBytes(file, bytes);
-    if (saved && replaceable) {
-        fs::rename(beside, target, error);
-        if (!error) return true;
+    if (!beside) return exists && overwriteInPlace(target, bytes);
+    const bool replaceable =
+        !exists || (takeOwnerAndMode(target, beside->path, old.permissions()) && singleName(target));
+    bool saved = writeWhole(beside->file, bytes);
+    if (saved && replaceable && replaceFile(beside->path, target)) {
+        syncFolder(target.parent_path());
+        return true;
     }
     saved = saved && exists && overwriteInPlace(target, bytes);
-    fs::remove(beside, error);
+    fs::remove(beside->path, error);
     return saved;
 }
 
 }  // namespace
 
-void saveFileContents(const fs::path& path, std::string_view bytes) {
+void saveWholeFile(const fs::path& path, std::string_view bytes, FollowLinks links) {
     const std::optional<fs::path> target = linkTarget(path);
-    if (!target || !saveTo(*target, bytes)) throw FileError("Cannot create file " + pathText(path));
+    if (!target) throw FileError(FileFault::Save, path);
+    std::error_code error;
+    if (links == FollowLinks::ToExistingFile && *target != path && !fs::exists(fs::symlink_status(*target, error)))
+        throw FileError(FileFault::DanglingLink, path);
+    if (!saveTo(*target, bytes) && !holds(*target, bytes)) throw FileError(FileFault::Save, path);
 }

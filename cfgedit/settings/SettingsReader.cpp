@@ -1,8 +1,13 @@
 #include "SettingsReader.h"
 
-#include "TextFile.h"
+#include "FileError.h"
+#include "FileRead.h"
+#include "TextReader.h"
 
 namespace {
+
+// Eleven short lines; a longer file is read and its later lines ignored, up to this.
+constexpr std::uint64_t kSettingsFileLimit = 1 << 20;
 
 void applyLine(EditorSettings& s, SettingsLine line, const std::string& text) {
     switch (line) {
@@ -40,11 +45,11 @@ SettingsRead readLines(TextReader& reader, const EditorSettings& start) {
 }  // namespace
 
 SettingsRead parseSettings(std::string_view bytes, const EditorSettings& start) {
-    TextReader reader(TextReader::FromBytes{}, bytes);
+    TextReader reader{std::string(bytes)};
     return readLines(reader, start);
 }
 
 SettingsRead readSettingsFile(const std::filesystem::path& path, const EditorSettings& start) {
-    TextReader reader(path);
+    TextReader reader(withFrameworkWords([&] { return readRegularFile(path, kSettingsFileLimit); }));
     return readLines(reader, start);
 }

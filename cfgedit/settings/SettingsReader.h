@@ -19,5 +19,6 @@ struct SettingsRead {
 
 // `start` is what the lines that are not read leave in place.
 SettingsRead parseSettings(std::string_view bytes, const EditorSettings& start);
-// Throws FileError when the file cannot be read; conversion errors are in the result.
+// Throws FileError, in the framework's words, when the file cannot be read;
+// conversion errors are in the result.
 SettingsRead readSettingsFile(const std::filesystem::path& path, const EditorSettings& start);

@@ -1,5 +1,6 @@
 #include "SettingsWriter.h"
 
+#include "FileError.h"
 #include "FileSave.h"
 
 namespace {
@@ -28,5 +29,6 @@ std::string formatSettings(const EditorSettings& s) {
 }
 
 void writeSettingsFile(const std::filesystem::path& path, const EditorSettings& settings) {
-    saveFileContents(path, formatSettings(settings));
+    const std::string bytes = formatSettings(settings);
+    withFrameworkWords([&] { saveWholeFile(path, bytes, FollowLinks::ToExistingFile); });
 }

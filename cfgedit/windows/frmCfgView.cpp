@@ -18,7 +18,6 @@
 #include "Dialogs.h"
 #include "EditQueries.h"
 #include "FilePath.h"
-#include "FileSave.h"
 #include "FormBorder.h"
 #include "FormPosition.h"
 #include "Glyph.h"
@@ -27,8 +26,8 @@
 #include "QtText.h"
 #include "ScreenCursor.h"
 #include "Services.h"
-#include "TextFile.h"
 #include "WindowPlaces.h"
+#include "config/ConfigFile.h"
 #include "config/ConfigText.h"
 #include "lookup/CommandMatch.h"
 #include "lookup/WordAtCaret.h"
@@ -208,6 +207,7 @@ bool TfrmCfgView::mayDropText() {
 void TfrmCfgView::dropChanges() { showText(std::move(saved_)); }
 
 void TfrmCfgView::OpenConfig(const std::filesystem::path& path) {
+    if (const auto question = largeConfigQuestion(path); question && !services().confirm(*question)) return;
     const screen::BusyCursor busy;
     showText({});
     fileName_.reset();
@@ -215,7 +215,7 @@ void TfrmCfgView::OpenConfig(const std::filesystem::path& path) {
     ui->lblCmd->clear();
     setCaption(russian("Анализ файла, ждите..."));
 
-    DecodedText file = decodeText(readFileContents(path));
+    DecodedText file = decodeText(readConfigFile(path));
     if (settings_.autoFont) {
         const std::u16string_view first = std::u16string_view(file.text).substr(0, file.text.find(u"\r\n"));
         if (const auto font = fontFromFirstLine(cp1251::encode(first))) {
@@ -328,7 +328,7 @@ bool TfrmCfgView::saveTo(const std::filesystem::path& path) {
     }
     bool written = false;
     guarded([&] {
-        saveFileContents(path, encoded.bytes);
+        saveConfigFile(path, encoded.bytes);
         written = true;
     });
     if (!written) return false;

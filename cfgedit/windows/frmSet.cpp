@@ -16,7 +16,7 @@
 #include "QtText.h"
 #include "Services.h"
 #include "Swatch.h"
-#include "TextFile.h"
+#include "FileRead.h"
 #include "settings/SettingsReader.h"
 #include "settings/SettingsWriter.h"
 #include "ui_frmSet.h"

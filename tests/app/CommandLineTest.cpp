@@ -1,5 +1,7 @@
 // A config named on the command line, as a file manager's "Open with" passes it.
 #include <QDir>
+#include <filesystem>
+#include <sys/stat.h>
 
 #include "CommandLine.h"
 #include "GlavFixture.h"
@@ -46,6 +48,42 @@ TEST_F(CommandLine, AFileThatCannotBeReadGetsTheErrorBoxAndAnEmptyEditor) {
     EXPECT_EQ(services.errors, std::vector<std::string>{"Cannot open file " + dir.path("none.cfg")});
     EXPECT_TRUE(windows->frmCfgView().isVisible());
     EXPECT_TRUE(windows->frmCfgView().memoView().toPlainText().isEmpty());
+}
+
+TEST_F(CommandLine, APipeOrADeviceIsNoConfigAndNothingWaitsForIt) {
+    ASSERT_EQ(::mkfifo(dir.path("pipe.cfg").c_str(), 0600), 0);  // nobody writes it
+    for (const std::string path : {dir.path("pipe.cfg"), std::string("/dev/zero")}) {
+        services.errors.clear();
+        const auto windows = startProgram({"tarnwell", QString::fromStdString(path)});
+        ASSERT_NE(windows, nullptr);
+        EXPECT_EQ(services.errors, std::vector<std::string>{w1251("Это не файл: ") + path});
+        EXPECT_TRUE(windows->frmCfgView().memoView().toPlainText().isEmpty());
+    }
+}
+
+TEST_F(CommandLine, AConfigFarLargerThanConfigsAreOpensOnlyWhenThePlayerSaysSo) {
+    const struct {
+        std::uintmax_t size;
+        bool answer;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {17 << 20, false, {}},
+        {200 << 20, true, {"Text exceeds memo capacity"}},  // read only up to what the memo holds
+    };
+    for (const auto& c : cases) {
+        services.errors.clear();
+        services.questions.clear();
+        services.confirmAnswers = {c.answer};
+        std::filesystem::resize_file(dir.path("my.cfg"), c.size);  // a sparse file: no time to write it
+        const auto windows = startProgram({"tarnwell", QString::fromStdString(dir.path("my.cfg"))});
+        ASSERT_NE(windows, nullptr);
+        ASSERT_EQ(services.questions.size(), 1u);
+        EXPECT_EQ(services.questions[0], w1251("Файл ") + dir.path("my.cfg") + w1251(" занимает ") +
+                                             std::to_string(c.size >> 20) +
+                                             w1251(" МБ, а конфиг обычно меньше мегабайта. Открыть его?"));
+        EXPECT_EQ(services.errors, c.errors);
+        EXPECT_TRUE(windows->frmCfgView().memoView().toPlainText().isEmpty());
+    }
 }
 
 TEST_F(CommandLine, AConfigGivenIsOpenedInsteadOfTheAutoLoadedOne) {

@@ -4,7 +4,7 @@
 #include "Application.h"
 #include "GlavFixture.h"
 #include "SmallDisk.h"
-#include "TextFile.h"
+#include "FileRead.h"
 #include "frmAbout.h"
 
 namespace {
@@ -39,6 +39,21 @@ TEST_F(AddMode, NewCommandIsAppendedReloadedAndTheModeStays) {
     EXPECT_EQ(tip(), u("Команда cg_new уже есть !"));
     EXPECT_EQ(services.beeps, 1);
     EXPECT_EQ(rebuilt, 1);
+}
+
+TEST_F(AddMode, ACommandAnotherCopyAddedMeanwhileIsADuplicateAndTheDescriptionStays) {
+    int rebuilt = 0;
+    win->OnBaseAppended = [&] { ++rebuilt; };
+    const std::string theirs = w1251(kGlavBase) + "\r\n[cg_new]\r\ntheirs\r\n";
+    dir.write("base.tnw", theirs);
+    enter("cg_new", "mine");
+    click("btOK");
+    EXPECT_EQ(dir.read("base.tnw"), theirs);
+    EXPECT_EQ(tip(), u("Команда cg_new уже есть !"));
+    EXPECT_EQ(services.beeps, 1);
+    EXPECT_EQ(child<QLabel>("lblCount")->text(), u("Команд в базе :  7"));
+    EXPECT_EQ(rebuilt, 1);
+    EXPECT_EQ(memo()->toPlainText(), u("mine"));
 }
 
 TEST_F(AddMode, BaseEndingInByte26TakesTheCommandWhereItsTextEnds) {
@@ -140,7 +155,7 @@ TEST_F(AddMode, FileErrorsAreShownAndTheWindowGoesOn) {
     enter("cg_new", "a");
     QFile::remove(QString::fromStdString(path));
     click("btOK");
-    EXPECT_EQ(services.errors, std::vector<std::string>{"Cannot open file " + path});
+    EXPECT_EQ(services.errors, std::vector<std::string>{w1251("Не могу открыть файл ") + path});
     EXPECT_FALSE(fileExists(path));
     EXPECT_EQ(tip(), "");
 
@@ -168,7 +183,7 @@ TEST(AddOnAFullDisk, PutsTheBaseBackByteForByteAndShowsTheError) {
     win->findChild<QAbstractButton*>("btOK")->click();
 
     EXPECT_EQ(fileBytes(disk.path("base.tnw")), before) << (disk.isTmpfs() ? "tmpfs" : "file size limit");
-    EXPECT_EQ(services.errors, std::vector<std::string>{"Write error in " + disk.path("base.tnw")});
+    EXPECT_EQ(services.errors, std::vector<std::string>{w1251("Ошибка записи в файл ") + disk.path("base.tnw")});
     EXPECT_EQ(win->findChild<QLabel*>("lblTip")->text(), "");
     EXPECT_EQ(win->findChild<QLabel*>("lblCount")->text(), u("Команд в базе :  6"));
     setProgramDir("");

@@ -1,7 +1,10 @@
 // Start-up of a program installed where the user may not write: the user's
 // copy of the base and the settings live in the user's own folders.
 #include <QCheckBox>
+#include <QDate>
+#include <filesystem>
 
+#include "BaseLoader.h"
 #include "BaseLookup.h"
 #include "DataFiles.h"
 #include "FilePath.h"
@@ -76,8 +79,57 @@ TEST_F(InstalledStartup, AUserBaseThatCannotBeMadeIsReported) {
     elsewhere.write("data", "a file where the user's data folder should be");
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(elsewhere.path("data")));
     EXPECT_EQ(AppWindows::create(), nullptr);
-    EXPECT_EQ(services.errors, std::vector<std::string>{"Cannot create file " + pathText(dataFiles().base)});
+    EXPECT_EQ(services.errors,
+              std::vector<std::string>{w1251("Нет доступа к файлу блокировки ") + pathText(dataFiles().base) + ".lock"});
     EXPECT_EQ(services.messages, std::vector<std::string>{w1251("Ошибка! Не могу найти файл базы base.tnw")});
+}
+
+// A disk that filled up, a copy interrupted: the user is told and may have the
+// shipped base back, with the damaged file kept beside it.
+TEST_F(InstalledStartup, AnEmptyOrCutUserBaseIsReportedAndRestoredWhenTheUserAgrees) {
+    const std::string shipped = w1251(kGlavBase);
+    const std::string cut = shipped.substr(0, shipped.find("[", 1));  // the first command and no more
+    const struct {
+        std::string damaged, told;
+        bool answer;
+    } cases[] = {
+        {"", w1251("Файл пуст."), true},
+        {cut, w1251("Файл обрезан: команд в нем 1 из 6."), true},
+        {cut, w1251("Файл обрезан: команд в нем 1 из 6."), false},
+    };
+    for (const auto& c : cases) {
+        { const auto first = AppWindows::create(); }
+        writeFile(tree.userData("base.tnw"), c.damaged);
+        services.questions.clear();
+        services.confirmAnswers = {c.answer};
+        const auto windows = AppWindows::create();
+        ASSERT_NE(windows, nullptr);
+        const std::filesystem::path aside = tree.userData("base.tnw.damaged-") +
+                                            QDate::currentDate().toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(services.questions,
+                  std::vector<std::string>{w1251("База повреждена: ") + tree.userData("base.tnw") + "\n" + c.told +
+                                           w1251("\n\nВосстановить базу из копии, поставляемой с программой? "
+                                                 "Поврежденный файл останется рядом: ") +
+                                           aside.filename().string()});
+        EXPECT_EQ(fileBytes(tree.userData("base.tnw")), c.answer ? shipped : c.damaged);
+        EXPECT_EQ(windows->frmGlav().base().baseCount(), c.answer ? 6 : baseFromBytes(c.damaged).baseCount());
+        EXPECT_EQ(std::filesystem::exists(aside), c.answer);
+        if (c.answer) EXPECT_EQ(fileBytes(aside), c.damaged);
+        EXPECT_TRUE(services.errors.empty());
+        std::filesystem::remove(aside);
+    }
+}
+
+// Where the program keeps its own files, it makes them there and nowhere else.
+TEST_F(InstalledStartup, AUserBaseThatIsALinkToNothingIsReportedNotFollowed) {
+    ScratchDir elsewhere;
+    std::filesystem::create_directories(tree.userData(""));
+    std::filesystem::create_symlink(elsewhere.path("base.tnw"), tree.userData("base.tnw"));
+    EXPECT_EQ(AppWindows::create(), nullptr);
+    EXPECT_EQ(services.errors,
+              std::vector<std::string>{w1251("Ссылка никуда не ведет: ") + pathText(tree.userData("base.tnw"))});
+    EXPECT_EQ(services.messages, std::vector<std::string>{w1251("Ошибка! Не могу найти файл базы base.tnw")});
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path("")));
 }
 
 TEST_F(InstalledStartup, InstalledIntoTheUsersOwnPrefixTheUsersBaseOutlivesTheNextInstall) {

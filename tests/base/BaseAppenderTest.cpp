@@ -85,6 +85,15 @@ TEST_F(Appender, CommandsAppendedAfterOneAnotherAllLoad) {
     EXPECT_EQ(base.entry(3).cmd, "c");
 }
 
+// Another copy of the program may have added it since this one loaded the base.
+TEST_F(Appender, ANameTheFileHoldsByNowIsNotAddedTwice) {
+    const std::string before = "[a]\r\n[CG_Fov]\r\nx\r\n";
+    dir.write("base.tnw", before);
+    EXPECT_FALSE(appendCommand(path(), "cg_fov", {"mine"}));
+    EXPECT_EQ(dir.read("base.tnw"), before);
+    EXPECT_TRUE(appendCommand(path(), "cg_fovx", {}));
+}
+
 TEST(AppenderName, RefusesLineBreaksAndEndOfFile) {
     for (std::string_view bad : {"a\rb", "a\nb", "a\x1A", "\r"}) EXPECT_FALSE(isStorableName(bad)) << bad;
     for (std::string_view good : {"+zoom", "a]b", "[x", "with blank", ""}) EXPECT_TRUE(isStorableName(good)) << good;

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "BaseLoader.h"
+#include "FileError.h"
+#include "FileRead.h"
 #include "ScratchDir.h"
 
 inline CommandBase baseOf(std::string_view utf8Text) { return baseFromBytes(w1251(utf8Text)); }

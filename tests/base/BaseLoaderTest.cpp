@@ -64,21 +64,21 @@ TEST(Loader, TheTableGrowsWithTheFile) {
 
 TEST(Loader, EntriesReadBeforeAReloadStayValid) {
     CommandBase base;
-    TextReader small(TextReader::FromBytes{}, std::string_view("[a]\r\nx\r\n"));
+    TextReader small("[a]\r\nx\r\n");
     loadBase(base, small);
     const baseType& first = base.entry(1);
     std::string many;
     for (int i = 0; i < 5000; ++i) many += "[n" + std::to_string(i) + "]\r\n";
-    TextReader large(TextReader::FromBytes{}, many);
+    TextReader large(many);
     loadBase(base, large);
     EXPECT_EQ(first.cmd, "n0");  // the same slot, refilled, not freed
 }
 
 TEST(Loader, ReloadStartsFromAnEmptyTable) {
     CommandBase base;
-    TextReader longer(TextReader::FromBytes{}, std::string_view("[a]\r\n[b]\r\n[c]\r\n"));
+    TextReader longer("[a]\r\n[b]\r\n[c]\r\n");
     loadBase(base, longer);
-    TextReader shorter(TextReader::FromBytes{}, std::string_view("[x]\r\n"));
+    TextReader shorter("[x]\r\n");
     loadBase(base, shorter);
     ASSERT_EQ(base.baseCount(), 1);
     EXPECT_EQ(base.entry(1).cmd, "x");
@@ -87,7 +87,7 @@ TEST(Loader, ReloadStartsFromAnEmptyTable) {
 TEST(Loader, LetsEventsRunBeforeEveryLineEvenInAnEmptyFile) {
     for (auto [file, lines] : {std::pair{"", 1}, {"[a]\r\n\r\nx", 3}, {"[a]\r\n", 1}}) {
         CommandBase base;
-        TextReader reader{TextReader::FromBytes{}, file};
+        TextReader reader{file};
         int calls = 0;
         loadBase(base, reader, [&] { ++calls; });
         EXPECT_EQ(calls, lines) << file;
@@ -105,7 +105,7 @@ TEST(Loader, MissingFileRaisesTheOpenErrorAndLeavesTheTableEmpty) {
         loadBaseFile(base, missing);
         FAIL() << "no error";
     } catch (const FileError& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot open file " + missing);
+        EXPECT_EQ(std::string(e.what()), w1251("Не могу открыть файл ") + missing);
     }
     EXPECT_EQ(base.baseCount(), 0);
 }

@@ -67,7 +67,7 @@ TEST(Walks, SurviveABaseReloadedByAnEventBetweenEntries) {
     int calls = 0;
     const auto reloadSmaller = [&] {
         if (++calls != 2) return;
-        TextReader reader(TextReader::FromBytes{}, std::string_view("[z]\r\nword\r\n"));
+        TextReader reader("[z]\r\nword\r\n");
         loadBase(base, reader);
     };
     EXPECT_EQ(searchTips(base, "word", reloadSmaller), Names{"a"});

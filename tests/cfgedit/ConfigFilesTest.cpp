@@ -75,6 +75,14 @@ private:
     bool switched_;
 };
 
+// The new text's own files, which a save puts in place or removes.
+std::vector<fs::path> leftovers(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().ends_with(".tmp~")) found.push_back(entry.path());
+    return found;
+}
+
 class ConfigFiles : public ::testing::Test {
 protected:
     void SetUp() override { w.start(); }
@@ -171,7 +179,7 @@ TEST_F(ConfigFiles, SaveWritesTheFileTheNameLeadsTo) {
         EXPECT_EQ(fs::symlink_status(c.picked).type(), pickedType) << shown << ": a link stays a link";
         const std::vector<std::string> error = {"Cannot create file " + shown};
         EXPECT_EQ(w.services.errors, c.refused ? error : std::vector<std::string>{}) << shown;
-        EXPECT_FALSE(fs::exists(c.target.string() + ".tmp~")) << shown << ": nothing left beside it";
+        EXPECT_EQ(leftovers(c.target.parent_path()), std::vector<fs::path>{}) << shown << ": nothing left beside it";
         disk.reset();
     }
     fs::permissions(at("locked"), fs::perms::owner_write, fs::perm_options::add);  // so it can be removed

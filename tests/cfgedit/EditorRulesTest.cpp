@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "BaseLoader.h"
-#include "TextFile.h"
 #include "rules/EditorRules.h"
 #include "rules/KeyColor.h"
 #include "rules/RuleText.h"

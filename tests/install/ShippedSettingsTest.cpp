@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "TextFile.h"
+#include "FileRead.h"
 #include "settings/SettingsReader.h"
 #include "settings/SettingsWriter.h"
 
@@ -31,7 +31,7 @@ double distance(TColor a, TColor b) {
 }
 
 TEST(ShippedSettings, AllElevenLinesInTheFilesOwnForm) {
-    const std::string bytes = readFileContents(SHIPPED_SETTINGS);
+    const std::string bytes = readRegularFile(SHIPPED_SETTINGS, 1 << 20);
     const SettingsRead read = readSettingsFile(SHIPPED_SETTINGS, EditorSettings{});
     EXPECT_FALSE(read.error);
     EXPECT_EQ(read.linesApplied, kSettingsLineCount);

@@ -6,7 +6,7 @@
 #include "FileSave.h"
 #include "InstalledTree.h"
 #include "TestFiles.h"
-#include "TextFile.h"
+#include "FileRead.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ TEST(DataFiles, InstalledKeepsTheUsersFilesInTheUsersFolders) {
     EXPECT_EQ(files.settings, tree.userConfig("cfg.tnw"));
     EXPECT_EQ(files.settingsToRead(), tree.shipped("cfg.tnw"));
     QDir().mkpath(QString::fromStdString(tree.userConfig("")));
-    saveFileContents(files.settings, "mine");
+    saveWholeFile(files.settings, "mine", FollowLinks::ToExistingFile);
     EXPECT_EQ(files.settingsToRead(), tree.userConfig("cfg.tnw"));
 }
 

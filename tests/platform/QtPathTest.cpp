@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "QtPath.h"
-#include "TextFile.h"
+#include "FileRead.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ TEST(QtPath, APathFromADialogKeepsEveryCharacter) {
     file.close();
 
     const std::filesystem::path path = pathFromQString(name);
-    EXPECT_EQ(readFileContents(path), "seta a 1");
+    EXPECT_EQ(readRegularFile(path, 100), "seta a 1");
     EXPECT_EQ(pathToQString(path), name);
 }
 

@@ -11,7 +11,8 @@
 #include "QtText.h"
 #include "RecordingServices.h"
 #include "TestFiles.h"
-#include "TextFile.h"
+#include "BaseLoader.h"
+#include "FileRead.h"
 #include "WidgetText.h"
 #include "frmGlav.h"
 
@@ -20,7 +21,7 @@ namespace {
 class ShippedBaseWindow : public testing::Test {
 protected:
     void SetUp() override {
-        dir.write("base.tnw", readFileContents(SHIPPED_BASE));
+        dir.write("base.tnw", readRegularFile(SHIPPED_BASE, kBaseFileLimit));
         ASSERT_TRUE(win.FormCreate());
         win.show();
     }

@@ -130,7 +130,8 @@ int main(int argc, char** argv) {
             std::cerr << "make_base: " << build.problems() << " problems, nothing written\n";
             return 1;
         }
-        saveFileContents(std::filesystem::path(argv[2]), render(build.base(), wrap));
+        const std::string bytes = render(build.base(), wrap);
+        withFrameworkWords([&] { saveWholeFile(std::filesystem::path(argv[2]), bytes, FollowLinks::Yes); });
         std::cout << build.base().size() << " entries written to " << argv[2] << "\n";
     } catch (const FileError& e) {  // its text is Windows-1251, the terminal's UTF-8
         std::cerr << "make_base: " << toQString(e.what()).toStdString() << "\n";
