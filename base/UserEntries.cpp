@@ -29,7 +29,8 @@ OwnPart split(std::string_view own, bool midLine) {
     }
     starts.push_back(own.size());
     OwnPart part{own.substr(0, starts.front()), {}};
-    for (size_t i = 0; i + 1 < starts.size(); ++i) part.entries.push_back(own.substr(starts[i], starts[i + 1] - starts[i]));
+    for (size_t i = 0; i + 1 < starts.size(); ++i)
+        part.entries.push_back(own.substr(starts[i], starts[i + 1] - starts[i]));
     return part;
 }
 

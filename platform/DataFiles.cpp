@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "Application.h"
-#include "QtPath.h"
 #include "FileRead.h"
+#include "QtPath.h"
 
 namespace fs = std::filesystem;
 

@@ -35,8 +35,7 @@ FileError::FileError(const std::string& message) : FileError(FileFault::Other, {
 FileError::FileError(FileFault fault, const std::filesystem::path& path, std::uint64_t size)
     : FileError(fault, path, size, messageFor(fault, path, size)) {}
 
-FileError::FileError(FileFault fault, const std::filesystem::path& path, std::uint64_t size,
-                     const std::string& message)
+FileError::FileError(FileFault fault, const std::filesystem::path& path, std::uint64_t size, const std::string& message)
     : std::runtime_error(message), fault_(fault), path_(path), size_(size) {}
 
 FileError FileError::inFrameworkWords() const {

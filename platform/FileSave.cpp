@@ -55,8 +55,8 @@ bool holds(const fs::path& file, std::string_view bytes) {
 
 // Six letters or digits no other save running now is likely to pick.
 std::string randomSuffix() {
-    static thread_local std::mt19937_64 engine(std::random_device{}() ^
-                                               std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+    static thread_local std::mt19937_64 engine(
+        std::random_device{}() ^ std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
     constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::string suffix(6, ' ');
     for (char& c : suffix) c = kLetters[engine() % kLetters.size()];
@@ -75,8 +75,9 @@ std::optional<NewFile> makeBeside(const fs::path& target) {
         name += "." + randomSuffix() + ".tmp~";
         NativeFile file(name, NativeFile::Access::CreateNew);
         if (file.isOpen()) return NewFile{name, std::move(file)};
+        // Not a name taken by another save: a folder that takes no new file.
         std::error_code error;
-        if (!fs::exists(fs::symlink_status(name, error))) return std::nullopt;  // not a taken name: a folder we may not write
+        if (!fs::exists(fs::symlink_status(name, error))) return std::nullopt;
     }
     return std::nullopt;
 }

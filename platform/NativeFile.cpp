@@ -111,14 +111,11 @@ bool NativeFile::resize(std::uint64_t size) {
     return SetFilePointerEx(native(handle_), end, nullptr, FILE_BEGIN) && SetEndOfFile(native(handle_));
 }
 
-bool NativeFile::sync() {
-    return FlushFileBuffers(native(handle_)) || GetFileType(native(handle_)) != FILE_TYPE_DISK;
-}
+bool NativeFile::sync() { return FlushFileBuffers(native(handle_)) || GetFileType(native(handle_)) != FILE_TYPE_DISK; }
 
 NativeFile::LockResult NativeFile::tryLock() {
     OVERLAPPED whole{};
-    if (LockFileEx(native(handle_), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD,
-                   &whole))
+    if (LockFileEx(native(handle_), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole))
         return LockResult::Taken;
     const DWORD error = GetLastError();
     return error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING ? LockResult::Busy : LockResult::Failed;
@@ -223,7 +220,9 @@ bool NativeFile::writeAt(std::uint64_t offset, std::string_view bytes) {
     return true;
 }
 
-bool NativeFile::resize(std::uint64_t size) { return retried([&] { return ::ftruncate(fd_, off_t(size)); }) == 0; }
+bool NativeFile::resize(std::uint64_t size) {
+    return retried([&] { return ::ftruncate(fd_, off_t(size)); }) == 0;
+}
 
 bool NativeFile::sync() {
     // EINVAL: a device or pipe, which keeps nothing to sync.

@@ -2,9 +2,9 @@
 #include <QTimer>
 
 #include "Application.h"
+#include "FileRead.h"
 #include "GlavFixture.h"
 #include "SmallDisk.h"
-#include "FileRead.h"
 #include "frmAbout.h"
 
 namespace {

@@ -79,8 +79,8 @@ TEST_F(InstalledStartup, AUserBaseThatCannotBeMadeIsReported) {
     elsewhere.write("data", "a file where the user's data folder should be");
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(elsewhere.path("data")));
     EXPECT_EQ(AppWindows::create(), nullptr);
-    EXPECT_EQ(services.errors,
-              std::vector<std::string>{w1251("Нет доступа к файлу блокировки ") + pathText(dataFiles().base) + ".lock"});
+    EXPECT_EQ(services.errors, std::vector<std::string>{w1251("Нет доступа к файлу блокировки ") +
+                                                        pathText(dataFiles().base) + ".lock"});
     EXPECT_EQ(services.messages, std::vector<std::string>{w1251("Ошибка! Не могу найти файл базы base.tnw")});
 }
 
@@ -104,8 +104,8 @@ TEST_F(InstalledStartup, AnEmptyOrCutUserBaseIsReportedAndRestoredWhenTheUserAgr
         services.confirmAnswers = {c.answer};
         const auto windows = AppWindows::create();
         ASSERT_NE(windows, nullptr);
-        const std::filesystem::path aside = tree.userData("base.tnw.damaged-") +
-                                            QDate::currentDate().toString(Qt::ISODate).toStdString();
+        const std::filesystem::path aside =
+            tree.userData("base.tnw.damaged-") + QDate::currentDate().toString(Qt::ISODate).toStdString();
         EXPECT_EQ(services.questions,
                   std::vector<std::string>{w1251("База повреждена: ") + tree.userData("base.tnw") + "\n" + c.told +
                                            w1251("\n\nВосстановить базу из копии, поставляемой с программой? "

@@ -122,11 +122,9 @@ TEST_F(UserBase, AnEmptyOrCutUserBaseIsFoundAndLeftAsItIs) {
         std::string user;
         std::optional<BaseDamage> damage;
     } cases[] = {
-        {"", BaseDamage{0, 0, 2}},
-        {"[a]\r\nA\r\n[b", BaseDamage{10, 1, 2}},
-        {kOld, std::nullopt},
-        {kOld + kMine, std::nullopt},
-        {"[a]\r\nedited\r\n", std::nullopt},  // not a beginning of the shipped copy: the user's own doing
+        {"", BaseDamage{0, 0, 2}},    {"[a]\r\nA\r\n[b", BaseDamage{10, 1, 2}}, {kOld, std::nullopt},
+        {kOld + kMine, std::nullopt}, {"[a]\r\nedited\r\n", std::nullopt},  // not a beginning of the shipped copy: the
+                                                                            // user's own doing
     };
     ship(kOld);
     start();

@@ -3,10 +3,10 @@
 #include <QDir>
 
 #include "DataFiles.h"
+#include "FileRead.h"
 #include "FileSave.h"
 #include "InstalledTree.h"
 #include "TestFiles.h"
-#include "FileRead.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 namespace {
 
 TEST(FileError, SaysWhatFailedInRussianAndInTheFrameworksWordsWhereItHasThem) {
-    const std::filesystem::path path = std::filesystem::path(u8"Конфиги Ελληνικά") / "q3config.cfg";
-    const std::string shown = w1251("Конфиги ") + std::string(8, '?') + "/q3config.cfg";
+    const std::filesystem::path path = std::filesystem::path(u8"Конфиг Ελληνικά.cfg");
+    const std::string shown = w1251("Конфиг ") + std::string(8, '?') + ".cfg";
     const struct {
         FileFault fault;
         std::string russian, framework;

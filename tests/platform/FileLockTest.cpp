@@ -48,7 +48,7 @@ TEST(AppendUnderLock, WritesWhatTheComposerMakesOfTheBytesThere) {
         {"old\r\n", FileTail{5, "new\r\n"}, "old\r\nnew\r\n"},
         {"old\x1A\x1A tail", FileTail{3, "\r\nnew"}, "old\r\nnew"},   // a tail written over
         {"old\x1A", FileTail{3, "\r\nnew line"}, "old\r\nnew line"},  // and past its end
-        {"old", FileTail{99, "+"}, "old+"},                         // never beyond the end
+        {"old", FileTail{99, "+"}, "old+"},                           // never beyond the end
         {"old", std::nullopt, "old"},
     };
     for (const auto& c : cases) {

@@ -20,8 +20,8 @@ TEST(Guarded, ShowsTheErrorAndGoesOnAndRunningOutOfMemoryIsToldInRussian) {
     });
     guarded([&] { after = true; });
     EXPECT_TRUE(after);
-    EXPECT_EQ(services.errors,
-              (std::vector<std::string>{"Cannot open file x.cfg", w1251("Недостаточно памяти"), w1251("Недостаточно памяти")}));
+    EXPECT_EQ(services.errors, (std::vector<std::string>{"Cannot open file x.cfg", w1251("Недостаточно памяти"),
+                                                         w1251("Недостаточно памяти")}));
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "QtPath.h"
 #include "FileRead.h"
+#include "QtPath.h"
 
 namespace {
 

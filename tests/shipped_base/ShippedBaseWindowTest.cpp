@@ -8,11 +8,11 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "BaseLoader.h"
+#include "FileRead.h"
 #include "QtText.h"
 #include "RecordingServices.h"
 #include "TestFiles.h"
-#include "BaseLoader.h"
-#include "FileRead.h"
 #include "WidgetText.h"
 #include "frmGlav.h"
 
