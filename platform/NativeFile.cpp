@@ -23,6 +23,29 @@ constexpr std::size_t kChunk = 1 << 16;
 
 NativeFile::NativeFile(NativeFile&& other) noexcept { *this = std::move(other); }
 
+bool NativeFile::readAll(std::string& bytes, std::uint64_t limit) {
+    bytes.clear();
+    while (bytes.size() <= limit) {
+        const std::size_t old = bytes.size();
+        bytes.resize(old + std::size_t(std::min<std::uint64_t>(kChunk, limit + 1 - old)));
+        const std::int64_t got = readSome(old, bytes.data() + old, bytes.size() - old);
+        bytes.resize(old + std::size_t(std::max<std::int64_t>(got, 0)));
+        if (got < 0) return false;
+        if (got == 0) break;
+    }
+    return true;
+}
+
+bool NativeFile::writeAt(std::uint64_t offset, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const std::int64_t put = writeSome(offset, bytes.data(), bytes.size());
+        if (put <= 0) return false;
+        bytes.remove_prefix(std::size_t(put));
+        offset += std::uint64_t(put);
+    }
+    return true;
+}
+
 #ifdef _WIN32
 
 namespace {
@@ -78,31 +101,18 @@ std::optional<std::uint64_t> NativeFile::size() const {
     return std::uint64_t(size.QuadPart);
 }
 
-bool NativeFile::readAll(std::string& bytes, std::uint64_t limit) {
-    bytes.clear();
-    while (bytes.size() <= limit) {
-        const std::size_t old = bytes.size();
-        bytes.resize(old + std::size_t(std::min<std::uint64_t>(kChunk, limit + 1 - old)));
-        OVERLAPPED where = at(old);
-        DWORD got = 0;
-        const bool ok = ReadFile(native(handle_), bytes.data() + old, DWORD(bytes.size() - old), &got, &where);
-        bytes.resize(old + got);
-        if (!ok) return GetLastError() == ERROR_HANDLE_EOF;
-        if (got == 0) break;
-    }
-    return true;
+std::int64_t NativeFile::readSome(std::uint64_t offset, char* into, std::size_t size) {
+    OVERLAPPED where = at(offset);
+    DWORD got = 0;
+    if (ReadFile(native(handle_), into, DWORD(std::min(size, kChunk)), &got, &where)) return got;
+    return GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
 }
 
-bool NativeFile::writeAt(std::uint64_t offset, std::string_view bytes) {
-    while (!bytes.empty()) {
-        OVERLAPPED where = at(offset);
-        DWORD put = 0;
-        const DWORD want = DWORD(std::min<std::size_t>(bytes.size(), kChunk));
-        if (!WriteFile(native(handle_), bytes.data(), want, &put, &where) || put == 0) return false;
-        bytes.remove_prefix(put);
-        offset += put;
-    }
-    return true;
+std::int64_t NativeFile::writeSome(std::uint64_t offset, const char* from, std::size_t size) {
+    OVERLAPPED where = at(offset);
+    DWORD put = 0;
+    if (!WriteFile(native(handle_), from, DWORD(std::min(size, kChunk)), &put, &where)) return -1;
+    return put;
 }
 
 bool NativeFile::resize(std::uint64_t size) {
@@ -195,29 +205,15 @@ std::optional<std::uint64_t> NativeFile::size() const {
     return std::uint64_t(st.st_size);
 }
 
-bool NativeFile::readAll(std::string& bytes, std::uint64_t limit) {
-    bytes.clear();
-    while (bytes.size() <= limit) {
-        const std::size_t old = bytes.size();
-        bytes.resize(old + std::size_t(std::min<std::uint64_t>(kChunk, limit + 1 - old)));
-        const ssize_t got = retried([&] { return ::pread(fd_, bytes.data() + old, bytes.size() - old, off_t(old)); });
-        bytes.resize(old + std::size_t(std::max<ssize_t>(got, 0)));
-        if (got < 0) return false;
-        if (got == 0) break;
-    }
-    return true;
+std::int64_t NativeFile::readSome(std::uint64_t offset, char* into, std::size_t size) {
+    return retried([&] { return ::pread(fd_, into, size, off_t(offset)); });
 }
 
-bool NativeFile::writeAt(std::uint64_t offset, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t put = retried([&] { return ::pwrite(fd_, bytes.data(), bytes.size(), off_t(offset)); });
-        // A pipe or a terminal has no place to write at: it takes the bytes as they come.
-        if (put < 0 && errno == ESPIPE) put = retried([&] { return ::write(fd_, bytes.data(), bytes.size()); });
-        if (put <= 0) return false;
-        bytes.remove_prefix(std::size_t(put));
-        offset += std::uint64_t(put);
-    }
-    return true;
+std::int64_t NativeFile::writeSome(std::uint64_t offset, const char* from, std::size_t size) {
+    const ssize_t put = retried([&] { return ::pwrite(fd_, from, size, off_t(offset)); });
+    // A pipe or a terminal has no place to write at: it takes the bytes as they come.
+    if (put < 0 && errno == ESPIPE) return retried([&] { return ::write(fd_, from, size); });
+    return put;
 }
 
 bool NativeFile::resize(std::uint64_t size) {

@@ -43,6 +43,10 @@ public:
     bool close();  // false when the system reports a failed write at closing
 
 private:
+    // One system call each: bytes read or written, 0 at the end, -1 on failure.
+    std::int64_t readSome(std::uint64_t offset, char* into, std::size_t size);
+    std::int64_t writeSome(std::uint64_t offset, const char* from, std::size_t size);
+
 #ifdef _WIN32
     void* handle_ = nullptr;
 #else

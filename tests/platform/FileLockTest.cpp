@@ -6,7 +6,7 @@
 #include <optional>
 #include <thread>
 
-#include "FileError.h"
+#include "FileFaults.h"
 #include "FileLock.h"
 #include "ScratchDir.h"
 
@@ -15,12 +15,7 @@ namespace {
 using namespace std::chrono_literals;
 
 std::optional<FileFault> lockFault(const std::string& path, std::chrono::milliseconds wait) {
-    try {
-        const FileLock lock(path, wait);
-    } catch (const FileError& e) {
-        return e.fault();
-    }
-    return std::nullopt;
+    return faultOf([&] { const FileLock lock(path, wait); });
 }
 
 TEST(FileLock, IsHeldByOneHolderAtATime) {

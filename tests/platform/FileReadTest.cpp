@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "FileError.h"
+#include "FileFaults.h"
 #include "FileRead.h"
 #include "ScratchDir.h"
 
@@ -14,15 +14,6 @@
 #endif
 
 namespace {
-
-std::optional<FileFault> faultOf(const std::filesystem::path& path, std::uint64_t limit) {
-    try {
-        readRegularFile(path, limit);
-    } catch (const FileError& e) {
-        return e.fault();
-    }
-    return std::nullopt;
-}
 
 TEST(ReadRegularFile, GivesEveryByteUpToTheBound) {
     ScratchDir dir;
@@ -56,7 +47,7 @@ TEST(ReadRegularFile, WhatIsNoRegularFileIsRefusedAtOnce) {
     ASSERT_EQ(::mkfifo(dir.path("pipe.cfg").c_str(), 0600), 0);
 #endif
     for (const auto& c : cases) {
-        EXPECT_EQ(faultOf(c.path, 1 << 20), c.fault) << c.path;
+        EXPECT_EQ(faultOf([&] { readRegularFile(c.path, 1 << 20); }), c.fault) << c.path;
         EXPECT_FALSE(regularFileSize(c.path)) << c.path;
         EXPECT_FALSE(fileExists(c.path)) << c.path;
     }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "FileError.h"
+#include "FileFaults.h"
 #include "FileRead.h"
 #include "FileSave.h"
 #include "ScratchDir.h"
@@ -22,13 +22,8 @@ std::vector<std::string> namesIn(const fs::path& folder) {
     return names;
 }
 
-std::optional<FileFault> faultOf(const fs::path& path, std::string_view bytes, FollowLinks links) {
-    try {
-        saveWholeFile(path, bytes, links);
-    } catch (const FileError& e) {
-        return e.fault();
-    }
-    return std::nullopt;
+std::optional<FileFault> saveFault(const fs::path& path, std::string_view bytes, FollowLinks links) {
+    return faultOf([&] { saveWholeFile(path, bytes, links); });
 }
 
 TEST(SaveWholeFile, ReplacesTheWholeFileAndLeavesNothingBeside) {
@@ -39,7 +34,7 @@ TEST(SaveWholeFile, ReplacesTheWholeFileAndLeavesNothingBeside) {
     saveWholeFile(dir.path("g.txt"), "made", FollowLinks::ToExistingFile);
     EXPECT_EQ(dir.read("g.txt"), "made");
     EXPECT_EQ(namesIn(dir.path("")), (std::vector<std::string>{"f.txt", "g.txt"}));
-    EXPECT_EQ(faultOf(dir.path("no/such/folder.txt"), "x", FollowLinks::Yes), FileFault::Save);
+    EXPECT_EQ(saveFault(dir.path("no/such/folder.txt"), "x", FollowLinks::Yes), FileFault::Save);
 }
 
 // Another copy of the program may have saved the same bytes meanwhile; what
@@ -49,8 +44,8 @@ TEST(SaveWholeFile, AFileThatAlreadyHoldsTheBytesIsSaved) {
     dir.write("f.txt", "same");
     fs::permissions(dir.path("f.txt"), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    EXPECT_EQ(faultOf(dir.path("f.txt"), "same", FollowLinks::Yes), std::nullopt);
-    EXPECT_EQ(faultOf(dir.path("f.txt"), "other", FollowLinks::Yes), FileFault::Save);
+    EXPECT_EQ(saveFault(dir.path("f.txt"), "same", FollowLinks::Yes), std::nullopt);
+    EXPECT_EQ(saveFault(dir.path("f.txt"), "other", FollowLinks::Yes), FileFault::Save);
     EXPECT_EQ(dir.read("f.txt"), "same");
     fs::permissions(dir.path("f.txt"), fs::perms::owner_write, fs::perm_options::add);
 }
@@ -61,7 +56,7 @@ TEST(SaveWholeFile, TheProgramsOwnFilesAreNeverMadeWhereALinkToNothingLeads) {
     fs::create_directories(dir.path("data"));
     fs::create_directories(dir.path("elsewhere"));
     fs::create_symlink("../elsewhere/base.tnw", dir.path("data/base.tnw"));
-    EXPECT_EQ(faultOf(dir.path("data/base.tnw"), "[a]\r\n", FollowLinks::ToExistingFile), FileFault::DanglingLink);
+    EXPECT_EQ(saveFault(dir.path("data/base.tnw"), "[a]\r\n", FollowLinks::ToExistingFile), FileFault::DanglingLink);
     EXPECT_EQ(namesIn(dir.path("elsewhere")), std::vector<std::string>{});
     EXPECT_EQ(namesIn(dir.path("data")), std::vector<std::string>{"base.tnw"});
     EXPECT_TRUE(fs::is_symlink(dir.path("data/base.tnw")));
